@@ -1,0 +1,72 @@
+#pragma once
+// The NetSales product list: entries for the on-line software store, with a current
+// entry and one change notification.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "infofiles/core/text_lines.h"
+
+class TIniFile;
+
+// Longest product ID an entry keeps.
+constexpr std::size_t kMaxNetSalesIDLength = 40;
+
+class TNetSaleObject {
+ public:
+  const std::string& ID() const { return FID; }
+  void SetID(const std::string& id);  // keeps the first 40 characters
+
+  TStrings Info;  // the description lines, owned by the entry
+
+  void AddInfoLine(const std::string& line);
+  std::string GetInfoText() const;  // JoinLines of Info
+
+ private:
+  std::string FID;
+};
+
+class TNetSales {
+ public:
+  using TNotifyEvent = std::function<void(TNetSales* Sender)>;
+
+  TNetSales();
+  ~TNetSales();  // as Clear: notifies once when there was a current entry
+  TNetSales(const TNetSales&) = delete;
+  TNetSales& operator=(const TNetSales&) = delete;
+
+  TNotifyEvent OnChange;
+
+  int Count() const { return static_cast<int>(FItems.size()); }
+  int16_t ItemIndex() const { return FItemIndex; }
+  const TNetSaleObject* Items(int index) const { return FItems.at(index).get(); }
+
+  void SetItemIndex(int16_t NewIndex);
+  void Clear();
+  void AddItem(const std::string& ID, const std::string& Info);
+  void DoAddItem(const std::string& ID, const std::string& Info);
+  void DeleteItem();
+  bool IsValidItem() const;
+
+  std::string GetCurrentID() const;
+  void SetCurrentID(const std::string& ID);
+  TStrings* GetCurrentInfo();
+  void SetCurrentInfo(const TStrings* Lines);
+  std::string GetCurrentInfoText() const;
+
+  void GoFirst();
+  void GoPrior();
+  void GoNext();
+  void GoLast();
+
+  void SaveToIniFile(TIniFile& IniFile);
+  void LoadFromIniFile(TIniFile& IniFile);
+
+ private:
+  void Notify();
+
+  std::vector<std::unique_ptr<TNetSaleObject>> FItems;
+  int16_t FItemIndex = -1;
+};
