@@ -20,7 +20,7 @@ std::string ToUtf8(std::string_view text);
 
 // UTF-8 to Windows-1252. Returns false, and sets *bad to the first character that
 // Windows-1252 cannot hold (or U+FFFD for malformed UTF-8), when the text cannot be
-// converted whole; nothing is ever replaced silently.
+// converted whole; nothing is ever replaced silently, and out is left as it was.
 bool FromUtf8(std::string_view utf8, std::string& out, char32_t* bad = nullptr);
 
 }  // namespace cp1252

@@ -29,7 +29,10 @@ class TIniFile {
                          const std::string& Default);
 
   // Sets the key's value in the file. A new section goes at the end of the file, a
-  // new key at the end of its section; an existing key keeps its place.
+  // new key at the end of its section; an existing key keeps its place. Names are
+  // written without the blanks around them and cut to 127 characters. A name or value
+  // with a line break or NUL, or a key name that would read back as something else
+  // (holding "=", or starting with ";" or "["), is refused with EIniWriteError.
   void WriteString(const std::string& Section, const std::string& Ident,
                    const std::string& Value);
 
@@ -40,9 +43,15 @@ class TIniFile {
 
 // Deletes the file at a path and reports nothing. When a file that cannot be deleted
 // is still there, it is emptied, so that nothing of it survives into the next writes.
+// A folder at the path is left alone.
 void EraseFile(const std::string& path);
 
 // Fault injection for tests: when set, the hook is asked before every key write of
 // every accessor, and a write for which it answers true fails as a full disk would.
 using TIniWriteFaultHook = std::function<bool(const std::string& path)>;
 void SetIniWriteFaultHook(TIniWriteFaultHook hook);
+
+// Fault injection for tests: when set, the hook is asked before EraseFile deletes a
+// file, and a deletion for which it answers true fails as a busy file's would.
+using TEraseFaultHook = std::function<bool(const std::string& path)>;
+void SetEraseFaultHook(TEraseFaultHook hook);

@@ -1,0 +1,9 @@
+// F1 anywhere in the window asks for the help topic of the page on screen.
+#include "app/form_ziq_main.h"
+#include "platform/application.h"
+
+void TFormZIQMain::FormKeyDown(QObject*, WORD& Key, TShiftState) {
+  if (Key != VK_F1) return;
+  Application->HelpCommand(HELP_CONTEXT, 1000 + 10 * Notebook->PageIndex());
+  Key = 0;
+}

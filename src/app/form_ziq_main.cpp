@@ -1,0 +1,33 @@
+#include "app/form_ziq_main.h"
+
+#include "netsales/core/net_sales.h"
+#include "platform/application.h"
+
+TFormZIQMain* FormZIQMain = nullptr;
+TNetSales* NetSales = nullptr;
+
+TFormZIQMain::TFormZIQMain() {
+  DefineForm();
+  // An error while setting up is shown, and the window is still created and shown.
+  Application->Run([this] { FormCreate(this); });
+}
+
+TFormZIQMain::~TFormZIQMain() {
+  BeginDestroy();
+  hide();
+  Application->Run([this] { FormDestroy(this); });
+}
+
+void TFormZIQMain::FormCreate(QObject*) {
+  NetSales = new TNetSales;
+  NetSales->OnChange = [this](TNetSales* sender) { WatchNetSales(sender); };
+  Notebook->SetPageIndex(0);
+  LoadUploaderInfo();
+}
+
+// The list goes while the page's controls still exist: its last notification updates
+// them.
+void TFormZIQMain::FormDestroy(QObject*) {
+  delete NetSales;
+  NetSales = nullptr;
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The main window: the whole user interface of the program, a wizard of eleven pages.
+// Declared here; its form definition and navigation live in wizard/, the Save, Open,
+// Clear and profile commands in infofiles/, the NetSales page in netsales/, help and
+// the About box here in app/.
+#include <memory>
+
+#include "platform/buttons.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/dialogs.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/notebook.h"
+#include "platform/panel.h"
+
+class TIniFile;
+class TNetSales;
+
+class TFormZIQMain : public TForm {
+  Q_OBJECT
+ public:
+  TFormZIQMain();
+  ~TFormZIQMain() override;
+
+  // The bottom bar and the page container.
+  TPanel* Panel2;
+  TBitBtn* NextBtn;
+  TBitBtn* BackBtn;
+  TNotebook* Notebook;
+  // Page 0, "Welcome".
+  TLabel* Label18;
+  TLabel* Label19;
+  TBitBtn* AboutBtn;
+  TSpeedButton* IniReadBtn;
+  // Page 1, "Uploader Info".
+  TLabel* Label20;
+  TLabel* Label21;
+  TEdit* AuthorName;
+  TLabel* Label7;
+  TEdit* AuthorEMail;
+  TLabel* Label8;
+  TEdit* AuthorURL;
+  TLabel* PrevNameLabel;
+  TEdit* AuthorPrevName;
+  TBitBtn* SaveUploaderInfoBtn;
+  // Page 2, "FileInfo1".
+  TLabel* Label6;
+  TLabel* Label1;
+  TEdit* FName;
+  TLabel* Label23;
+  TSpeedButton* StoreOnlyLinkBtn;
+  TPanel* LinkPanel;
+  TLabel* Label14;
+  TEdit* FileURL;
+  TLabel* Label24;
+  TSpeedButton* KeepCopyOnZIQBtn;
+  TLabel* Label2;
+  TEdit* Replaces;
+  TLabel* Label25;
+  // Page 3, "FileInfo2".
+  TLabel* Label22;
+  TLabel* Label3;
+  TEdit* FileVersion;
+  TLabel* Label9;
+  TComboBox* FileStatus;
+  TLabel* Label10;
+  TComboBox* FullSource;
+  TLabel* Label11;
+  TComboBox* FileCategory;
+  // Page 4, "FileInfo3".
+  TLabel* Label26;
+  TLabel* Label4;
+  TMemo* Description;
+  TLabel* Label28;
+  TLabel* Label17;
+  TComboBox* DescrFile;
+  TLabel* Label27;
+  // Page 5, "Compatibility".
+  TLabel* Label29;
+  TCheckBox* d10cb;
+  TCheckBox* d20cb;
+  TLabel* Label30;
+  TCheckBox* d30cb;
+  TLabel* Label31;
+  TCheckBox* c10cb;
+  TLabel* Label5;
+  // Page 6, "Additional information".
+  TLabel* Label12;
+  TMemo* AdditionalNote;
+  TLabel* Label32;
+  // Page 7, "Other files".
+  TLabel* Label13;
+  TLabel* Label33;
+  TEdit* d10a;
+  TLabel* Label34;
+  TEdit* d20a;
+  TLabel* Label35;
+  TEdit* d30a;
+  TLabel* Label36;
+  TEdit* c10a;
+  TLabel* Label37;
+  TLabel* Label38;
+  // Page 8, "ZIQ support".
+  TLabel* Label39;
+  TCheckBox* Support;
+  TImage* SupportImage;
+  TLabel* Label40;
+  // Page 9, "NetSales".
+  TLabel* Label41;
+  TLabel* Label42;
+  TPanel* NSPanel;
+  TLabel* Label15;
+  TEdit* NetSalesID;
+  TLabel* Label16;
+  TMemo* NetSalesInfo;
+  TLabel* NetSalesLabel;
+  TBitBtn* NSFirstBtn;
+  TBitBtn* NSPriorBtn;
+  TBitBtn* NSNextBtn;
+  TBitBtn* NSLastBtn;
+  TBitBtn* NSDeleteBtn;
+  TBitBtn* NSAddBtn;
+  // Page 10, "Create!".
+  TLabel* Label44;
+  TSpeedButton* IniSaveBtn;
+  TLabel* AfterSaveLabel;
+  TSpeedButton* ClearBtn;
+  // The file dialogs.
+  TSaveDialog* SaveDialog1;
+  TOpenDialog* OpenDialog1;
+
+  // Behaviours, each an event handler or a step one calls.
+  void FormCreate(QObject* Sender);
+  void FormDestroy(QObject* Sender);
+  void AboutBtnClick(QObject* Sender);
+  void ClearAllFields();
+  void ClearBtnClick(QObject* Sender);
+  void IniReadBtnClick(QObject* Sender);
+  void IniSaveBtnClick(QObject* Sender);
+  void NextBtnClick(QObject* Sender);
+  void BackBtnClick(QObject* Sender);
+  void NotebookPageChanged(QObject* Sender);
+  void SaveUploaderInfoBtnClick(QObject* Sender);
+  void StoreOnlyLinkBtnClick(QObject* Sender);
+  void KeepCopyOnZIQBtnClick(QObject* Sender);
+  void FormKeyDown(QObject* Sender, WORD& Key, TShiftState Shift);
+  void WatchNetSales(TNetSales* Sender);
+  void NetSalesExit(QObject* Sender);
+  void NSNavigateBtnClick(QObject* Sender);
+  void NSAddBtnClick(QObject* Sender);
+  void NSDeleteBtnClick(QObject* Sender);
+  void SupportClick(QObject* Sender);
+  void AuthorPrevNameExit(QObject* Sender);
+  void AuthorNameExit(QObject* Sender);
+  void AuthorInfoChanged(QObject* Sender);
+  void WriteUploaderInfo(TIniFile& Ini);
+
+  // The INI accessor of the command in progress; nothing between commands.
+  TIniFile* IniFile = nullptr;
+
+ private:
+  void DefineForm();    // builds every control of every page (wizard/)
+  void LoadUploaderInfo();  // the profile load, the last step of FormCreate (infofiles/)
+};
+
+// The one main window, and the NetSales list that lives exactly as long as it.
+extern TFormZIQMain* FormZIQMain;
+extern TNetSales* NetSales;

@@ -1,0 +1,156 @@
+#include "infofiles/core/ini_text.h"
+
+namespace ini {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Names match without regard to the case of A to Z; other bytes match exactly.
+std::string Fold(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
+std::string FoldedName(std::string_view name) { return Fold(NormalName(name)); }
+
+}  // namespace
+
+std::string NormalName(std::string_view name) {
+  name = Trim(name);
+  if (name.size() > kMaxNameLength) name = Trim(name.substr(0, kMaxNameLength));
+  return std::string(name);
+}
+
+void TIniText::Assign(std::string bytes) {
+  bytes_ = std::move(bytes);
+  sections_.clear();
+  sectionIndex_.clear();
+  current_ = kNone;
+  IndexFrom(0);
+}
+
+bool TIniText::Find(const std::string& section, const std::string& key,
+                    std::string& value) const {
+  const TSection* found = FindSection(section);
+  if (!found) return false;
+  const auto it = found->Keys.find(Fold(key));
+  if (it == found->Keys.end()) return false;
+  const std::size_t begin = it->second + 1;
+  std::size_t end = begin;
+  while (end < bytes_.size() && end - begin < kMaxValueLength) {
+    const char c = bytes_[end];
+    if (c == '\r' || c == '\n' || c == '\0') break;
+    ++end;
+  }
+  value.assign(bytes_, begin, end - begin);
+  return true;
+}
+
+TEdit TIniText::PlanWrite(const std::string& section, const std::string& key,
+                          std::string_view value) const {
+  // A line added after an unfinished last line needs a line break in front.
+  const bool lastLineOpen =
+      !bytes_.empty() && bytes_.back() != '\n' && bytes_.back() != '\r';
+  std::string line = key;
+  line += '=';
+  line += value;
+  line += "\r\n";
+
+  const TSection* found = FindSection(section);
+  if (!found) {
+    std::string bytes = lastLineOpen ? "\r\n[" : "[";
+    bytes += section;
+    bytes += "]\r\n";
+    bytes += line;
+    return {bytes_.size(), 0, std::move(bytes), true};
+  }
+  const auto it = found->Keys.find(Fold(key));
+  if (it != found->Keys.end()) {
+    const std::size_t begin = it->second + 1;
+    return {begin, LineEnd(begin) - begin, std::string(value), false};
+  }
+  if (found->InsertAt == bytes_.size() && lastLineOpen) line.insert(0, "\r\n");
+  return {found->InsertAt, 0, std::move(line), true};
+}
+
+std::string TIniText::Edited(const TEdit& edit) const {
+  std::string bytes;
+  bytes.reserve(bytes_.size() - edit.Count + edit.Bytes.size());
+  bytes.append(bytes_, 0, edit.At);
+  bytes += edit.Bytes;
+  bytes.append(bytes_, edit.At + edit.Count, std::string::npos);
+  return bytes;
+}
+
+void TIniText::Append(const TEdit& edit) {
+  std::size_t from = bytes_.size();
+  bytes_ += edit.Bytes;
+  if (edit.Bytes.compare(0, 2, "\r\n") == 0) {
+    // The break that ends the old last line: a new key of its section goes after it.
+    if (current_ != kNone && sections_[current_].InsertAt == from) {
+      sections_[current_].InsertAt = from + 2;
+    }
+    from += 2;
+  }
+  IndexFrom(from);
+}
+
+void TIniText::IndexFrom(std::size_t pos) {
+  const std::size_t size = bytes_.size();
+  while (pos < size) {
+    const std::size_t end = LineEnd(pos);
+    std::size_t next = end;
+    if (next < size) {
+      next += (bytes_[next] == '\r' && next + 1 < size && bytes_[next + 1] == '\n') ? 2 : 1;
+    }
+    IndexLine(pos, end, next);
+    pos = next;
+  }
+}
+
+void TIniText::IndexLine(std::size_t begin, std::size_t end, std::size_t next) {
+  while (begin < end && IsBlank(bytes_[begin])) ++begin;
+  if (begin == end || bytes_[begin] == ';') return;
+  const std::string_view line(bytes_.data() + begin, end - begin);
+
+  if (line.front() == '[') {
+    const std::size_t close = line.rfind(']');
+    if (close == std::string_view::npos) return;  // not a section
+    const auto [it, isNew] =
+        sectionIndex_.try_emplace(FoldedName(line.substr(1, close - 1)), sections_.size());
+    if (isNew) {
+      sections_.push_back({next, {}});
+      current_ = it->second;
+    } else {
+      current_ = kNone;  // a later section of a known name is ignored
+    }
+    return;
+  }
+
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos || current_ == kNone) return;
+  TSection& section = sections_[current_];
+  section.Keys.try_emplace(FoldedName(line.substr(0, equals)), begin + equals);
+  section.InsertAt = next;
+}
+
+std::size_t TIniText::LineEnd(std::size_t pos) const {
+  const std::size_t end = bytes_.find_first_of("\r\n", pos);
+  return end == std::string::npos ? bytes_.size() : end;
+}
+
+const TIniText::TSection* TIniText::FindSection(const std::string& section) const {
+  const auto it = sectionIndex_.find(Fold(section));
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+}  // namespace ini

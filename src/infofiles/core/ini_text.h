@@ -1,0 +1,82 @@
+#pragma once
+// The bytes of an INI file as they stand on disk, with an index of where each section
+// and key is. The accessor reads through it and plans each write as one edit of it.
+//
+// The dialect read: lines end in CR LF, LF or CR; "[" name "]" opens a section (the
+// name runs to the line's last "]"); a line with "=" is a key, its name before the
+// first "=" and its value everything after it; lines starting with ";" and all other
+// lines are kept but mean nothing. Blanks around names are ignored, names are cut to
+// 127 characters and match without regard to the case of A to Z. Of duplicate keys
+// and duplicate sections the first wins: a later section of the same name is ignored
+// whole, and a new key for that name goes into the first one.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "infofiles/core/join_lines.h"  // kMaxValueLength
+
+namespace ini {
+
+constexpr std::size_t kMaxNameLength = 127;
+
+// A name as it is matched and written: blanks around it dropped, cut to 127.
+std::string NormalName(std::string_view name);
+
+// One change of the bytes: Count bytes from At are replaced by Bytes. AddsLines
+// tells that Bytes are whole lines (with a line break in front where the line before
+// had none), which can be indexed by themselves when they go at the end.
+struct TEdit {
+  std::size_t At = 0;
+  std::size_t Count = 0;
+  std::string Bytes;
+  bool AddsLines = false;
+};
+
+class TIniText {
+ public:
+  // Takes the file's bytes (empty for a missing file) and indexes them.
+  void Assign(std::string bytes);
+  const std::string& Bytes() const { return bytes_; }
+
+  // The value of a key, cut to 255 characters and at a NUL byte; false when the
+  // section or key is missing. Names must be NormalName'd.
+  bool Find(const std::string& section, const std::string& key, std::string& value) const;
+
+  // The edit that sets a key, placing a new key at the end of its section and a new
+  // section at the end of the file. Names must be NormalName'd.
+  TEdit PlanWrite(const std::string& section, const std::string& key,
+                  std::string_view value) const;
+
+  // Whether the edit only adds whole lines at the end of the file.
+  bool IsAppend(const TEdit& edit) const {
+    return edit.AddsLines && edit.At == bytes_.size() && edit.Count == 0;
+  }
+
+  // The bytes with the edit made, for writing the file anew.
+  std::string Edited(const TEdit& edit) const;
+
+  // Makes an append edit, indexing only the new lines.
+  void Append(const TEdit& edit);
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  struct TSection {
+    std::size_t InsertAt = 0;                          // after its last key line
+    std::unordered_map<std::string, std::size_t> Keys;  // folded name -> its "="
+  };
+
+  void IndexFrom(std::size_t pos);
+  void IndexLine(std::size_t begin, std::size_t end, std::size_t next);
+  std::size_t LineEnd(std::size_t pos) const;
+  const TSection* FindSection(const std::string& section) const;
+
+  std::string bytes_;
+  std::vector<TSection> sections_;
+  std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> section
+  std::size_t current_ = kNone;  // the section the last line belongs to, if indexed
+};
+
+}  // namespace ini

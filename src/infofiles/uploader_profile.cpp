@@ -1,0 +1,63 @@
+// The uploader profile: the author's own data in uploader.ini beside the program.
+#include "app/form_ziq_main.h"
+#include "infofiles/core/ini_file.h"
+#include "infofiles/ini_file_scope.h"
+#include "infofiles/program_dir.h"
+
+void TFormZIQMain::LoadUploaderInfo() {
+  const std::string path = UploaderProfilePath();
+  if (!FileExists(path)) {
+    // A first run: the wizard waits on the uploader page until the profile is saved.
+    ShowMessage("Please do save uploader information first.\rThis data will be kept in \r" +
+                ProgramDir() + "uploader.ini" + " file.");
+    Notebook->SetPageIndex(1);
+    NextBtn->SetEnabled(false);
+    BackBtn->SetEnabled(false);
+    return;
+  }
+  TIniFileScope scope(*this, path);
+  TIniFile& ini = scope.Ini();
+  AuthorName->SetText(ini.ReadString("Uploader", "Author name", ""));
+  AuthorEMail->SetText(ini.ReadString("Uploader", "Author E-mail", ""));
+  AuthorURL->SetText(ini.ReadString("Uploader", "Author URL", ""));
+  AuthorPrevName->SetText(ini.ReadString("Uploader", "Author name was", ""));
+  if (!AuthorPrevName->Text().empty()) {
+    PrevNameLabel->Show();
+    AuthorPrevName->Show();
+  } else {
+    AuthorPrevName->SetText(AuthorName->Text());
+  }
+  // Filling the edits is not a change by the user.
+  SaveUploaderInfoBtn->SetEnabled(false);
+}
+
+void TFormZIQMain::SaveUploaderInfoBtnClick(QObject*) {
+  const std::string path = UploaderProfilePath();
+  if (FileExists(path) && MessageDlg("Overwrite existing file uploader.ini ?",
+                                     TMsgDlgType::mtConfirmation, mbYesNo) == mrNo)
+    return;
+  EraseFile(path);
+  {
+    TIniFileScope scope(*this, path);
+    WriteUploaderInfo(scope.Ini());
+  }
+  SaveUploaderInfoBtn->SetEnabled(false);
+  NotebookPageChanged(Notebook);
+}
+
+void TFormZIQMain::AuthorInfoChanged(QObject*) { SaveUploaderInfoBtn->SetEnabled(true); }
+
+// A changed name, once a profile exists, brings up the field for the previous one.
+void TFormZIQMain::AuthorNameExit(QObject*) {
+  if (AuthorName->Text() != AuthorPrevName->Text() && FileExists(UploaderProfilePath())) {
+    PrevNameLabel->Show();
+    AuthorPrevName->Show();
+  }
+}
+
+void TFormZIQMain::AuthorPrevNameExit(QObject*) {
+  if (AuthorPrevName->Text() == AuthorName->Text()) {
+    PrevNameLabel->Hide();
+    AuthorPrevName->Hide();
+  }
+}

@@ -1,0 +1,43 @@
+#include "platform/combo_box.h"
+
+#include "platform/text.h"
+
+namespace {
+char FoldAZ(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+int CompareAZ(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = FoldAZ(a[i]), y = FoldAZ(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+}  // namespace
+
+bool SameTextAZ(const std::string& a, const std::string& b) { return CompareAZ(a, b) == 0; }
+
+TComboBox::TComboBox(QWidget* parent) : TControl<QComboBox>(parent) {
+  setEditable(false);
+  setCurrentIndex(-1);
+}
+
+void TComboBox::AddItem(const std::string& item) {
+  int at = count();
+  if (Sorted) {
+    at = 0;
+    while (at < count() && CompareAZ(ToAnsi(itemText(at)), item) <= 0) ++at;
+  }
+  insertItem(at, FromAnsi(item));
+  setCurrentIndex(-1);
+}
+
+std::string TComboBox::Text() const {
+  return currentIndex() < 0 ? std::string() : ToAnsi(itemText(currentIndex()));
+}
+
+int TComboBox::IndexOf(const std::string& text) const {
+  for (int i = 0; i < count(); ++i)
+    if (SameTextAZ(ToAnsi(itemText(i)), text)) return i;
+  return -1;
+}

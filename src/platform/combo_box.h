@@ -1,0 +1,25 @@
+#pragma once
+// A drop-down list: the user picks one of a fixed list of items and types nothing.
+// Starts with no item selected. Finding an item compares the letters A to Z without
+// regard to case and every other character exactly.
+#include <QComboBox>
+#include <string>
+
+#include "platform/control.h"
+
+class TComboBox : public TControl<QComboBox> {
+  Q_OBJECT
+ public:
+  explicit TComboBox(QWidget* parent);
+
+  bool Sorted = false;  // keeps items sorted without regard to case
+  void AddItem(const std::string& item);  // Windows-1252
+
+  int ItemIndex() const { return currentIndex(); }
+  void SetItemIndex(int index) { setCurrentIndex(index < count() ? index : -1); }
+  std::string Text() const;  // the selected item's text, or empty
+  int IndexOf(const std::string& text) const;  // -1 when no item matches
+};
+
+// Equality with the letters A to Z compared without regard to case.
+bool SameTextAZ(const std::string& a, const std::string& b);

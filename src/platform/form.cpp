@@ -1,0 +1,97 @@
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "platform/application.h"
+
+WORD VirtualKey(int qtKey) {
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return WORD(VK_F1 + (qtKey - Qt::Key_F1));
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+    return WORD(qtKey);
+  switch (qtKey) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return WORD(qtKey & 0xFF);
+  }
+}
+
+TForm::TForm(QWidget* parent) : TControl<QWidget>(parent, Qt::Window) {
+  qApp->installEventFilter(this);
+}
+
+TForm::~TForm() {
+  FDestroying = true;
+  qApp->removeEventFilter(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  if (!isKey || !KeyPreview || !OnKeyDown || FDestroying) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  // Only the key's first receiver in this window: the focused control, or the window.
+  if (!widget || widget->window() != this) return false;
+  QWidget* focus = QApplication::focusWidget();
+  if (widget != (focus && focus->window() == this ? focus : this)) return false;
+  auto* keyEvent = static_cast<QKeyEvent*>(event);
+  WORD key = VirtualKey(keyEvent->key());
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Keys that the form consumes must not trigger shortcuts (Shift+F1 is one).
+    if (key == VK_F1) event->accept();
+    return false;
+  }
+  TShiftState shift = 0;
+  if (keyEvent->modifiers() & Qt::ShiftModifier) shift |= ssShift;
+  if (keyEvent->modifiers() & Qt::ControlModifier) shift |= ssCtrl;
+  if (keyEvent->modifiers() & Qt::AltModifier) shift |= ssAlt;
+  Application->Run([&] { OnKeyDown(this, key, shift); });
+  return key == 0;
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  if (CenterOnScreen && !event->spontaneous()) {
+    if (QScreen* screen = this->screen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+  QWidget::showEvent(event);
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ApplyAlign(this);
+}
+
+int TForm::ShowModal() {
+  setWindowModality(Qt::ApplicationModal);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  show();
+  QEventLoop loop;
+  QMetaObject::Connection closed = connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+  // The loop ends when the form hides, which closing does.
+  struct HideWatch : QObject {
+    QEventLoop* loop;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Hide) loop->quit();
+      return false;
+    }
+  } watch;
+  watch.loop = &loop;
+  installEventFilter(&watch);
+  if (isVisible()) loop.exec();
+  removeEventFilter(&watch);
+  disconnect(closed);
+  return mrCancel;
+}

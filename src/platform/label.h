@@ -1,0 +1,34 @@
+#pragma once
+// A static text. "\r\n" starts a new line and a tab goes to the next tab stop (every
+// eight average character widths). Sizes itself to its text unless AutoSize is off.
+#include <QColor>
+#include <QString>
+
+#include "platform/control.h"
+
+class TLabel : public TControl<QWidget> {
+  Q_OBJECT
+ public:
+  explicit TLabel(QWidget* parent);
+
+  QString Caption() const { return FCaption; }
+  void SetCaption(const QString& caption);
+
+  TAlignment Alignment = TAlignment::taLeftJustify;
+  void SetAutoSize(bool autoSize);
+  // Paints its background in this colour; an invalid colour shows the parent's.
+  void SetColor(const QColor& color);
+  void SetFontColor(const QColor& color);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QString DisplayText() const;
+  void AdjustSize();
+
+  QString FCaption;
+  bool FAutoSize = true;
+  QColor FColor;
+};

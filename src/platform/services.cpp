@@ -1,0 +1,48 @@
+#include "platform/services.h"
+
+#include <QCoreApplication>
+
+#include "platform/help_window.h"
+#include "platform/qt_dialog_service.h"
+
+namespace {
+class TRunningModule : public TModuleService {
+ public:
+  std::string ModuleFileName() override {
+    return QCoreApplication::applicationFilePath().toStdString();
+  }
+};
+
+template <typename Service, typename Default>
+struct Slot {
+  std::unique_ptr<Service> installed;
+  Service& Get() {
+    if (!installed) installed = std::make_unique<Default>();
+    return *installed;
+  }
+  std::unique_ptr<Service> Set(std::unique_ptr<Service> service) {
+    std::swap(installed, service);
+    return service;
+  }
+};
+
+Slot<TDialogService, TQtDialogService> dialogs;
+Slot<THelpService, THelpWindowService> help;
+Slot<TModuleService, TRunningModule> module;
+}  // namespace
+
+namespace Services {
+TDialogService& Dialogs() { return dialogs.Get(); }
+THelpService& Help() { return help.Get(); }
+TModuleService& Module() { return module.Get(); }
+
+std::unique_ptr<TDialogService> SetDialogs(std::unique_ptr<TDialogService> service) {
+  return dialogs.Set(std::move(service));
+}
+std::unique_ptr<THelpService> SetHelp(std::unique_ptr<THelpService> service) {
+  return help.Set(std::move(service));
+}
+std::unique_ptr<TModuleService> SetModule(std::unique_ptr<TModuleService> service) {
+  return module.Set(std::move(service));
+}
+}  // namespace Services

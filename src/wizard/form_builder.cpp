@@ -1,0 +1,110 @@
+#include "wizard/form_builder.h"
+
+#include "wizard/glyphs.h"
+
+namespace formdef {
+namespace {
+template <typename Control>
+Control* Placed(Control* control, const char* name, Place place) {
+  control->setObjectName(name);
+  control->setGeometry(place.left, place.top, place.width, place.height);
+  return control;
+}
+
+QPixmap DisabledOf(const QPixmap& glyph, Images images) {
+  return images == Images::Two ? glyphs::DisabledLook(glyph) : QPixmap();
+}
+}  // namespace
+
+QFont WindowFont() {
+  QFont font("Times New Roman");
+  font.setPixelSize(15);
+  font.setBold(true);
+  return font;
+}
+
+TLabel* Title(QWidget* page, const char* name, int height, const QString& caption) {
+  auto* label = Placed(new TLabel(page), name, {0, 0, page->width(), height});
+  label->SetAutoSize(false);
+  label->Alignment = TAlignment::taCenter;
+  label->SetCaption(caption);
+  label->SetAlign(TAlign::alTop);
+  return label;
+}
+
+TLabel* FieldLabel(QWidget* parent, const char* name, Place place, const QString& caption,
+                   TAlignment alignment) {
+  auto* label = Placed(new TLabel(parent), name, place);
+  label->Alignment = alignment;
+  label->SetCaption(caption);
+  return label;
+}
+
+TLabel* Hint(QWidget* parent, const char* name, Place place, const QString& caption, Size size,
+             TAlignment alignment) {
+  auto* label = Placed(new TLabel(parent), name, place);
+  label->SetAutoSize(size == Size::Auto);
+  label->Alignment = alignment;
+  label->SetFontColor(Qt::red);
+  label->SetColor(parent->palette().color(QPalette::Button));
+  label->SetCaption(caption);
+  return label;
+}
+
+TEdit* Edit(QWidget* parent, const char* name, Place place, int maxLength) {
+  auto* edit = Placed(new TEdit(parent), name, place);
+  edit->MaxLength = maxLength;
+  return edit;
+}
+
+TMemo* Memo(QWidget* parent, const char* name, Place place, int maxLength) {
+  auto* memo = Placed(new TMemo(parent), name, place);
+  memo->MaxLength = maxLength;
+  return memo;
+}
+
+TComboBox* DropDown(QWidget* parent, const char* name, Place place,
+                    std::initializer_list<const char*> items, bool sorted) {
+  auto* list = Placed(new TComboBox(parent), name, place);
+  list->Sorted = sorted;
+  for (const char* item : items) list->AddItem(item);
+  return list;
+}
+
+TCheckBox* CheckBox(QWidget* parent, const char* name, Place place, const QString& caption) {
+  auto* box = Placed(new TCheckBox(parent), name, place);
+  box->setText(caption);
+  return box;
+}
+
+TBitBtn* Button(QWidget* parent, const char* name, Place place, const QString& caption,
+                const QPixmap& glyph, Images images) {
+  auto* button = Placed(new TBitBtn(parent), name, place);
+  button->setText(caption);
+  button->SetGlyph(glyph, DisabledOf(glyph, images));
+  return button;
+}
+
+TSpeedButton* SpeedButton(QWidget* parent, const char* name, Place place,
+                          const QString& caption, const QPixmap& glyph, Images images) {
+  auto* button = Placed(new TSpeedButton(parent), name, place);
+  button->setText(caption);
+  if (!glyph.isNull()) button->SetGlyph(glyph, DisabledOf(glyph, images));
+  return button;
+}
+
+TPanel* Panel(QWidget* parent, const char* name, Place place, TPanelBevel inner,
+              TPanelBevel outer) {
+  auto* panel = Placed(new TPanel(parent), name, place);
+  panel->BevelInner = inner;
+  panel->BevelOuter = outer;
+  return panel;
+}
+
+TImage* Image(QWidget* parent, const char* name, Place place, const QPixmap& picture) {
+  auto* image = Placed(new TImage(parent), name, place);
+  image->SetPicture(picture);
+  return image;
+}
+
+}  // namespace formdef

@@ -1,0 +1,77 @@
+// Renders each page of the main window to a PNG, for looking at the layout without a
+// display: render_pages <output folder>. Runs on Qt's offscreen platform.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/about_box.h"
+#include "app/form_ziq_main.h"
+#include "netsales/core/net_sales.h"
+#include "platform/application.h"
+#include "platform/services.h"
+
+namespace {
+// A profile in a temporary folder, so the window opens as it does for a returning user.
+class TTempModule : public TModuleService {
+ public:
+  explicit TTempModule(std::string dir) : dir_(std::move(dir)) {}
+  std::string ModuleFileName() override { return dir_ + "/quillbox"; }
+
+ private:
+  std::string dir_;
+};
+
+class TQuietDialogs : public TDialogService {
+ public:
+  int MessageBox(const TMessageRequest&) override { return mrOk; }
+  bool FileDialog(TFileDialogRequest&) override { return false; }
+};
+
+bool Save(QWidget* widget, const QString& path) {
+  const bool saved = widget->grab().save(path);
+  std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+  return saved;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("pages");
+  QDir().mkpath(out);
+
+  QTemporaryDir programDir;
+  QFile profile(programDir.filePath("uploader.ini"));
+  profile.open(QIODevice::WriteOnly);
+  profile.write("[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=a.sample@example.org\r\n"
+                "Author URL=https://a-sample.example/\r\n");
+  profile.close();
+  Services::SetModule(std::make_unique<TTempModule>(programDir.path().toStdString()));
+  Services::SetDialogs(std::make_unique<TQuietDialogs>());
+  Application->Title = "ZIQ inf file creater";
+  Application->HelpFile = "QUILLBOX.HLP";
+
+  bool ok = true;
+  {
+    TFormZIQMain window;
+    window.show();
+    for (int page = 0; page < window.Notebook->PageCount(); ++page) {
+      window.Notebook->SetPageIndex(page);
+      ok &= Save(&window, QString("%1/page%2.png").arg(out).arg(page, 2, 10, QChar('0')));
+    }
+    // The NetSales page with entries, and the About box.
+    NetSales->AddItem("GRID-PRO", "Professional edition with printing.");
+    NetSales->AddItem("GRID-STD", "Standard edition.");
+    NetSales->GoFirst();
+    window.Notebook->SetPageIndex(9);
+    ok &= Save(&window, out + "/page09-entries.png");
+    TFormAbout about(&window);
+    about.show();
+    ok &= Save(&about, out + "/about.png");
+  }
+  return ok ? 0 : 1;
+}
