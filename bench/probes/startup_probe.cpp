@@ -1,0 +1,20 @@
+// Starts the program as users do, shows the main window, and ends as soon as the
+// event loop is idle: the process's life is the start-up time.
+#include <QApplication>
+#include <QTimer>
+
+#include "app/form_ziq_main.h"
+#include "platform/application.h"
+
+int main(int, char** argv) {
+  int argc = 1;
+  QApplication app(argc, argv);
+  Application->Title = "ZIQ inf file creater";
+  Application->HelpFile = "QUILLBOX.HLP";
+  FormZIQMain = new TFormZIQMain;
+  FormZIQMain->show();
+  QTimer::singleShot(0, &app, &QApplication::quit);
+  const int result = app.exec();
+  delete FormZIQMain;
+  return result;
+}

@@ -1,0 +1,169 @@
+// Save and Open of an upload information file through the main window's commands,
+// against Qt's QSettings in INI format writing and reading the same keys (one sync at
+// the end). Ours writes every key through to disk. Sizes: the example file with one
+// NetSales entry, and files with 1,000 and 10,000 entries.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/form_ziq_main.h"
+#include "netsales/core/net_sales.h"
+#include "platform/application.h"
+#include "platform/services.h"
+
+namespace {
+class TAnswerWith : public TDialogService {
+ public:
+  std::string path;
+  int MessageBox(const TMessageRequest&) override { return mrYes; }
+  bool FileDialog(TFileDialogRequest& request) override {
+    request.FileName = path;
+    return true;
+  }
+};
+
+class TFolderModule : public TModuleService {
+ public:
+  std::string folder;
+  std::string ModuleFileName() override { return folder + "/quillbox"; }
+};
+
+struct TSetup {
+  QTemporaryDir dir;
+  TAnswerWith* dialogs = nullptr;
+  std::unique_ptr<TFormZIQMain> window;
+
+  explicit TSetup(int entries) {
+    auto answer = std::make_unique<TAnswerWith>();
+    dialogs = answer.get();
+    Services::SetDialogs(std::move(answer));
+    auto module = std::make_unique<TFolderModule>();
+    module->folder = dir.path().toStdString();
+    QFile profile(dir.filePath("uploader.ini"));
+    profile.open(QIODevice::WriteOnly);
+    profile.write("[Uploader]\r\nAuthor name=A. Sample\r\nAuthor name was=A. Sampel\r\n");
+    profile.close();
+    Services::SetModule(std::move(module));
+    window = std::make_unique<TFormZIQMain>();
+    FormZIQMain = window.get();
+    TFormZIQMain& w = *window;
+    w.FName->SetText("mygrid.zip");
+    w.Replaces->SetText("mygrid10.zip");
+    w.FileVersion->SetText("1.1");
+    w.Description->SetText("String grid with sorting and column filters.");
+    w.d10cb->SetChecked(true);
+    w.d20cb->SetChecked(true);
+    w.FileStatus->SetItemIndex(0);
+    w.FullSource->SetItemIndex(0);
+    w.FileCategory->SetItemIndex(w.FileCategory->IndexOf("Visible Components"));
+    w.AdditionalNote->SetText("Free for any use.");
+    w.DescrFile->SetItemIndex(2);
+    w.Support->SetChecked(true);
+    w.d30a->SetText("d30free/mygrid3.zip");
+    for (int i = 0; i < entries; ++i)
+      NetSales->AddItem("GRID-" + std::to_string(i), "Professional edition with printing.");
+    dialogs->path = dir.filePath("mygrid.inf").toStdString();
+  }
+  ~TSetup() {
+    window.reset();
+    FormZIQMain = nullptr;
+  }
+};
+
+void OursSave(benchmark::State& state) {
+  TSetup setup(int(state.range(0)));
+  for (auto _ : state) setup.window->IniSaveBtnClick(nullptr);
+}
+
+void OursOpen(benchmark::State& state) {
+  TSetup setup(int(state.range(0)));
+  setup.window->IniSaveBtnClick(nullptr);
+  for (auto _ : state) setup.window->IniReadBtnClick(nullptr);
+}
+
+// The same keys through QSettings.
+void WriteWithQSettings(const QString& path, int entries) {
+  QFile::remove(path);
+  QSettings ini(path, QSettings::IniFormat);
+  auto put = [&](const char* group, const char* key, const QString& value) {
+    ini.setValue(QString(group) + "/" + key, value);
+  };
+  put("ZIQ upload", "Filename", "mygrid.zip");
+  put("ZIQ upload", "Replacements", "mygrid10.zip");
+  put("ZIQ upload", "Version", "1.1");
+  put("ZIQ upload", "FileURL", "");
+  put("ZIQ upload", "Description", "String grid with sorting and column filters.");
+  put("ZIQ upload", "Delphi 1.0", "Y");
+  put("ZIQ upload", "Delphi 2.0", "Y");
+  put("ZIQ upload", "Delphi 3.0", "N");
+  put("ZIQ upload", "C++Builder 1.0", "N");
+  put("ZIQ upload", "File Status", "Freeware");
+  put("ZIQ upload", "Full Source", "Included");
+  put("ZIQ upload", "Category", "Visible Components");
+  put("ZIQ upload", "Note", "Free for any use.");
+  put("ZIQ upload", "Additional info", "Text file ( extension txt )");
+  put("ZIQ Support", "ZIQ Support", "Y");
+  put("Versions available", "Delphi 1.0", "");
+  put("Versions available", "Delphi 2.0", "");
+  put("Versions available", "Delphi 3.0", "d30free/mygrid3.zip");
+  put("Versions available", "C++Builder 1.0", "");
+  put("Uploader", "Author name", "A. Sample");
+  put("Uploader", "Author E-mail", "");
+  put("Uploader", "Author URL", "");
+  put("Uploader", "Author name was", "A. Sampel");
+  for (int i = 0; i < entries; ++i) {
+    const QString group = "NetSales_" + QString::number(i + 1) + "/";
+    ini.setValue(group + "ID", "GRID-" + QString::number(i));
+    ini.setValue(group + "Info", "Professional edition with printing.");
+  }
+  ini.sync();
+}
+
+void QSettingsSave(benchmark::State& state) {
+  QTemporaryDir dir;
+  for (auto _ : state) WriteWithQSettings(dir.filePath("mygrid.inf"), int(state.range(0)));
+}
+
+void QSettingsOpen(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("mygrid.inf");
+  WriteWithQSettings(path, int(state.range(0)));
+  const char* keys[] = {"ZIQ upload/Filename", "ZIQ upload/Replacements", "ZIQ upload/Version",
+                        "ZIQ upload/FileURL", "ZIQ upload/Description", "ZIQ upload/Delphi 1.0",
+                        "ZIQ upload/Delphi 2.0", "ZIQ upload/Delphi 3.0",
+                        "ZIQ upload/C++Builder 1.0", "ZIQ upload/File Status",
+                        "ZIQ upload/Full Source", "ZIQ upload/Category", "ZIQ upload/Note",
+                        "ZIQ upload/Additional info", "ZIQ Support/ZIQ Support",
+                        "Versions available/Delphi 1.0", "Versions available/Delphi 2.0",
+                        "Versions available/Delphi 3.0", "Versions available/C++Builder 1.0"};
+  for (auto _ : state) {
+    QSettings ini(path, QSettings::IniFormat);
+    for (const char* key : keys) benchmark::DoNotOptimize(ini.value(key).toString());
+    for (int n = 1;; ++n) {
+      const QString group = "NetSales_" + QString::number(n) + "/";
+      const QString id = ini.value(group + "ID", "Nothing more").toString();
+      if (id.compare("Nothing more", Qt::CaseInsensitive) == 0) break;
+      benchmark::DoNotOptimize(ini.value(group + "Info", "Nothing more").toString());
+    }
+  }
+}
+}  // namespace
+
+BENCHMARK(OursSave)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QSettingsSave)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OursOpen)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QSettingsOpen)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  Application->Title = "ZIQ inf file creater";
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,86 @@
+#include "fuzz_targets.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "infofiles/core/ini_file.h"
+#include "infofiles/core/ini_text.h"
+#include "netsales/core/net_sales.h"
+
+namespace {
+const char* const kKeys[][2] = {
+    {"ZIQ upload", "Filename"}, {"ZIQ upload", "Description"}, {"ZIQ upload", "Version"},
+    {"ZIQ Support", "ZIQ Support"}, {"Uploader", "Author name"}, {"NetSales_1", "ID"},
+    {"NetSales_1", "Info"},      {"NetSales_2", "ID"}};
+
+bool ReadsWell(const ini::TIniText& text, const char* section, const char* key,
+               std::string& value) {
+  const bool found = text.Find(ini::NormalName(section), ini::NormalName(key), value);
+  if (!found) value = "<missing>";
+  return value.size() <= 255 && value.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
+
+// A scratch file of this process.
+std::string ScratchPath(const char* name) {
+  const char* tmp = std::getenv("TMPDIR");
+  return std::string(tmp && *tmp ? tmp : "/tmp") + "/ziq_fuzz_" + std::to_string(getpid()) +
+         "_" + name;
+}
+
+struct TEntry {
+  std::string id, info;
+  bool operator==(const TEntry& o) const { return id == o.id && info == o.info; }
+};
+
+std::vector<TEntry> Load(const std::string& path) {
+  TNetSales list;
+  TIniFile ini(path);
+  list.LoadFromIniFile(ini);
+  std::vector<TEntry> entries;
+  for (int i = 0; i < list.Count(); ++i)
+    entries.push_back({list.Items(i)->ID(), list.Items(i)->GetInfoText()});
+  return entries;
+}
+}  // namespace
+
+bool CheckIniRead(const uint8_t* data, std::size_t size) {
+  ini::TIniText text;
+  text.Assign(std::string(reinterpret_cast<const char*>(data), size));
+  std::string before[std::size(kKeys)];
+  for (std::size_t k = 0; k < std::size(kKeys); ++k)
+    if (!ReadsWell(text, kKeys[k][0], kKeys[k][1], before[k])) return false;
+
+  // Setting the first key leaves every other key as it was and reads back whole.
+  const std::string value = " written = value ";
+  const ini::TEdit edit =
+      text.PlanWrite(ini::NormalName(kKeys[0][0]), ini::NormalName(kKeys[0][1]), value);
+  ini::TIniText after;
+  after.Assign(text.Edited(edit));
+  for (std::size_t k = 0; k < std::size(kKeys); ++k) {
+    std::string now;
+    if (!ReadsWell(after, kKeys[k][0], kKeys[k][1], now)) return false;
+    if (now != (k == 0 ? value : before[k])) return false;
+  }
+  return true;
+}
+
+bool CheckNetSalesLoad(const uint8_t* data, std::size_t size) {
+  const std::string input = ScratchPath("in.inf"), output = ScratchPath("out.inf");
+  std::ofstream(input, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  const std::vector<TEntry> first = Load(input);
+  {
+    TNetSales list;
+    for (const TEntry& entry : first) list.DoAddItem(entry.id, entry.info);
+    EraseFile(output);
+    TIniFile ini(output);
+    list.SaveToIniFile(ini);
+  }
+  const bool same = Load(output) == first;
+  std::remove(input.c_str());
+  std::remove(output.c_str());
+  return same;
+}
