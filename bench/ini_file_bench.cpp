@@ -47,8 +47,8 @@ std::vector<Key> UploadInfoKeys(int entries) {
   for (int n = 1; n <= entries; ++n) {
     const std::string section = "NetSales_" + std::to_string(n);
     keys.push_back({section, "ID", "GRID-" + std::to_string(n)});
-    keys.push_back({section, "Info", "Professional edition with printing, number " +
-                                         std::to_string(n) + "."});
+    keys.push_back(
+        {section, "Info", "Professional edition with printing, number " + std::to_string(n) + "."});
   }
   return keys;
 }

@@ -13,7 +13,9 @@ char32_t Decode(unsigned char byte);
 // The byte of a Unicode character, or -1 when Windows-1252 cannot hold it.
 int Encode(char32_t ch);
 
-inline bool CanEncode(char32_t ch) { return Encode(ch) >= 0; }
+inline bool CanEncode(char32_t ch) {
+  return Encode(ch) >= 0;
+}
 
 // Windows-1252 text to UTF-8.
 std::string ToUtf8(std::string_view text);

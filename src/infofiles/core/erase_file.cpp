@@ -16,7 +16,9 @@ TEraseFaultHook& EraseFaultHook() {
 
 }  // namespace
 
-void SetEraseFaultHook(TEraseFaultHook hook) { EraseFaultHook() = std::move(hook); }
+void SetEraseFaultHook(TEraseFaultHook hook) {
+  EraseFaultHook() = std::move(hook);
+}
 
 void EraseFile(const std::string& path) {
   const fs::path file = ini::NativePath(path);

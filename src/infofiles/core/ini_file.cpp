@@ -39,7 +39,11 @@ std::string ReadWholeFile(const fs::path& path) {
   const std::streamoff size = in.tellg();
   if (!in || size <= 0) return {};
   in.seekg(0);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
+  // Room to spare, so the first lines appended do not copy the whole file; pages
+  // never written take no memory.
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(size) + (64 << 10));
+  bytes.resize(static_cast<std::size_t>(size));
   in.read(bytes.data(), size);
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
@@ -50,13 +54,16 @@ std::string ReadWholeFile(const fs::path& path) {
 EIniWriteError::EIniWriteError(const std::string& path)
     : std::runtime_error("Unable to write to " + path) {}
 
-void SetIniWriteFaultHook(TIniWriteFaultHook hook) { WriteFaultHook() = std::move(hook); }
+void SetIniWriteFaultHook(TIniWriteFaultHook hook) {
+  WriteFaultHook() = std::move(hook);
+}
 
 // The file is read once, on first use, and then kept in memory beside the index of
 // its keys: a read looks the key up, and a write that adds lines at the end appends
 // just those lines through a stream kept open, so a file written key by key is
-// written once. Any other write writes the file anew. After a failed write the
-// copy in memory is dropped and read again, so it never differs from the disk.
+// written once. Any other write writes the file anew. A failed rewrite leaves the
+// file as it was; after a failed append the copy in memory is dropped and read again,
+// so it never differs from the disk.
 struct TIniFile::Impl {
   std::string fileName;
   fs::path path;
@@ -117,7 +124,9 @@ TIniFile::TIniFile(std::string FileName) : impl_(std::make_unique<Impl>()) {
 
 TIniFile::~TIniFile() = default;
 
-const std::string& TIniFile::FileName() const { return impl_->fileName; }
+const std::string& TIniFile::FileName() const {
+  return impl_->fileName;
+}
 
 std::string TIniFile::ReadString(const std::string& Section, const std::string& Ident,
                                  const std::string& Default) {

@@ -33,8 +33,7 @@ class TIniFile {
   // written without the blanks around them and cut to 127 characters. A name or value
   // with a line break or NUL, or a key name that would read back as something else
   // (holding "=", or starting with ";" or "["), is refused with EIniWriteError.
-  void WriteString(const std::string& Section, const std::string& Ident,
-                   const std::string& Value);
+  void WriteString(const std::string& Section, const std::string& Ident, const std::string& Value);
 
  private:
   struct Impl;

@@ -3,7 +3,9 @@
 namespace ini {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -20,7 +22,9 @@ std::string Fold(std::string_view name) {
   return folded;
 }
 
-std::string FoldedName(std::string_view name) { return Fold(NormalName(name)); }
+std::string FoldedName(std::string_view name) {
+  return Fold(NormalName(name));
+}
 
 }  // namespace
 
@@ -38,8 +42,7 @@ void TIniText::Assign(std::string bytes) {
   IndexFrom(0);
 }
 
-bool TIniText::Find(const std::string& section, const std::string& key,
-                    std::string& value) const {
+bool TIniText::Find(const std::string& section, const std::string& key, std::string& value) const {
   const TSection* found = FindSection(section);
   if (!found) return false;
   const auto it = found->Keys.find(Fold(key));
@@ -58,8 +61,7 @@ bool TIniText::Find(const std::string& section, const std::string& key,
 TEdit TIniText::PlanWrite(const std::string& section, const std::string& key,
                           std::string_view value) const {
   // A line added after an unfinished last line needs a line break in front.
-  const bool lastLineOpen =
-      !bytes_.empty() && bytes_.back() != '\n' && bytes_.back() != '\r';
+  const bool lastLineOpen = !bytes_.empty() && bytes_.back() != '\n' && bytes_.back() != '\r';
   std::string line = key;
   line += '=';
   line += value;

@@ -46,8 +46,7 @@ class TIniText {
 
   // The edit that sets a key, placing a new key at the end of its section and a new
   // section at the end of the file. Names must be NormalName'd.
-  TEdit PlanWrite(const std::string& section, const std::string& key,
-                  std::string_view value) const;
+  TEdit PlanWrite(const std::string& section, const std::string& key, std::string_view value) const;
 
   // Whether the edit only adds whole lines at the end of the file.
   bool IsAppend(const TEdit& edit) const {
@@ -64,7 +63,7 @@ class TIniText {
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
   struct TSection {
-    std::size_t InsertAt = 0;                          // after its last key line
+    std::size_t InsertAt = 0;                           // after its last key line
     std::unordered_map<std::string, std::size_t> Keys;  // folded name -> its "="
   };
 

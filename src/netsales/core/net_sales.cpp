@@ -23,15 +23,23 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void TNetSaleObject::SetID(const std::string& id) { FID = id.substr(0, kMaxNetSalesIDLength); }
+void TNetSaleObject::SetID(const std::string& id) {
+  FID = id.substr(0, kMaxNetSalesIDLength);
+}
 
-void TNetSaleObject::AddInfoLine(const std::string& line) { Info.push_back(line); }
+void TNetSaleObject::AddInfoLine(const std::string& line) {
+  Info.push_back(line);
+}
 
-std::string TNetSaleObject::GetInfoText() const { return JoinLines(Info); }
+std::string TNetSaleObject::GetInfoText() const {
+  return JoinLines(Info);
+}
 
 TNetSales::TNetSales() = default;
 
-TNetSales::~TNetSales() { Clear(); }
+TNetSales::~TNetSales() {
+  Clear();
+}
 
 void TNetSales::Notify() {
   if (OnChange) OnChange(this);
@@ -100,13 +108,21 @@ std::string TNetSales::GetCurrentInfoText() const {
   return IsValidItem() ? FItems[FItemIndex]->GetInfoText() : std::string();
 }
 
-void TNetSales::GoFirst() { SetItemIndex(0); }
+void TNetSales::GoFirst() {
+  SetItemIndex(0);
+}
 
-void TNetSales::GoPrior() { SetItemIndex(static_cast<int16_t>(FItemIndex - 1)); }
+void TNetSales::GoPrior() {
+  SetItemIndex(static_cast<int16_t>(FItemIndex - 1));
+}
 
-void TNetSales::GoNext() { SetItemIndex(static_cast<int16_t>(FItemIndex + 1)); }
+void TNetSales::GoNext() {
+  SetItemIndex(static_cast<int16_t>(FItemIndex + 1));
+}
 
-void TNetSales::GoLast() { SetItemIndex(static_cast<int16_t>(Count() - 1)); }
+void TNetSales::GoLast() {
+  SetItemIndex(static_cast<int16_t>(Count() - 1));
+}
 
 void TNetSales::SaveToIniFile(TIniFile& IniFile) {
   if (Count() < 1) return;

@@ -1,0 +1,371 @@
+#include "infofiles/core/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace {
+
+struct KeyWrite {
+  const char* section;
+  const char* key;
+  const char* value;
+};
+
+// The upload information file of one freeware component with one NetSales entry.
+const KeyWrite kExampleInfoFile[] = {
+    {"ZIQ upload", "Filename", "mygrid.zip"},
+    {"ZIQ upload", "Replacements", "mygrid10.zip"},
+    {"ZIQ upload", "Version", "1.1"},
+    {"ZIQ upload", "FileURL", ""},
+    {"ZIQ upload", "Description", "String grid with sorting and column filters."},
+    {"ZIQ upload", "Delphi 1.0", "Y"},
+    {"ZIQ upload", "Delphi 2.0", "Y"},
+    {"ZIQ upload", "Delphi 3.0", "N"},
+    {"ZIQ upload", "C++Builder 1.0", "N"},
+    {"ZIQ upload", "File Status", "Freeware"},
+    {"ZIQ upload", "Full Source", "Included"},
+    {"ZIQ upload", "Category", "Visible Components"},
+    {"ZIQ upload", "Note", "Free for any use."},
+    {"ZIQ upload", "Additional info", "Text file ( extension txt )"},
+    {"ZIQ Support", "ZIQ Support", "Y"},
+    {"Versions available", "Delphi 1.0", ""},
+    {"Versions available", "Delphi 2.0", ""},
+    {"Versions available", "Delphi 3.0", "d30free/mygrid3.zip"},
+    {"Versions available", "C++Builder 1.0", ""},
+    {"Uploader", "Author name", "A. Sample"},
+    {"Uploader", "Author E-mail", ""},
+    {"Uploader", "Author URL", ""},
+    {"Uploader", "Author name was", "A. Sampel"},
+    {"NetSales_1", "ID", "GRID-PRO"},
+    {"NetSales_1", "Info", "Professional edition with printing."},
+};
+
+const char kExampleInfoFileText[] =
+    "[ZIQ upload]\r\n"
+    "Filename=mygrid.zip\r\n"
+    "Replacements=mygrid10.zip\r\n"
+    "Version=1.1\r\n"
+    "FileURL=\r\n"
+    "Description=String grid with sorting and column filters.\r\n"
+    "Delphi 1.0=Y\r\n"
+    "Delphi 2.0=Y\r\n"
+    "Delphi 3.0=N\r\n"
+    "C++Builder 1.0=N\r\n"
+    "File Status=Freeware\r\n"
+    "Full Source=Included\r\n"
+    "Category=Visible Components\r\n"
+    "Note=Free for any use.\r\n"
+    "Additional info=Text file ( extension txt )\r\n"
+    "[ZIQ Support]\r\n"
+    "ZIQ Support=Y\r\n"
+    "[Versions available]\r\n"
+    "Delphi 1.0=\r\n"
+    "Delphi 2.0=\r\n"
+    "Delphi 3.0=d30free/mygrid3.zip\r\n"
+    "C++Builder 1.0=\r\n"
+    "[Uploader]\r\n"
+    "Author name=A. Sample\r\n"
+    "Author E-mail=\r\n"
+    "Author URL=\r\n"
+    "Author name was=A. Sampel\r\n"
+    "[NetSales_1]\r\n"
+    "ID=GRID-PRO\r\n"
+    "Info=Professional edition with printing.\r\n";
+
+const char kExampleProfileText[] =
+    "[Uploader]\r\n"
+    "Author name=A. Sample\r\n"
+    "Author E-mail=\r\n"
+    "Author URL=\r\n"
+    "Author name was=A. Sampel\r\n";
+
+TEST(core_ini_file, writing_the_example_keys_gives_the_example_file_byte_for_byte) {
+  TempFolder folder;
+  const std::string path = folder.File("mygrid.inf");
+  {
+    TIniFile ini(path);
+    for (const KeyWrite& w : kExampleInfoFile) ini.WriteString(w.section, w.key, w.value);
+  }
+  EXPECT_EQ(ReadBytes(path), kExampleInfoFileText);
+
+  TIniFile ini(path);
+  for (const KeyWrite& w : kExampleInfoFile) {
+    EXPECT_EQ(ini.ReadString(w.section, w.key, "missing"), w.value) << w.section << w.key;
+  }
+}
+
+TEST(core_ini_file, writing_the_profile_keys_gives_the_example_profile_byte_for_byte) {
+  TempFolder folder;
+  const std::string path = folder.File("uploader.ini");
+  TIniFile ini(path);
+  for (const KeyWrite& w : kExampleInfoFile) {
+    if (std::string(w.section) == "Uploader") ini.WriteString(w.section, w.key, w.value);
+  }
+  EXPECT_EQ(ReadBytes(path), kExampleProfileText);
+}
+
+TEST(core_ini_file, opening_reads_and_writes_nothing) {
+  TempFolder folder;
+  const std::string path = folder.File("later.ini");
+  TIniFile ini(path);
+  EXPECT_EQ(ini.FileName(), path);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  WriteBytes(path, "[S]\r\nK=written after opening\r\n");
+  EXPECT_EQ(ini.ReadString("S", "K", ""), "written after opening");
+}
+
+TEST(core_ini_file, each_write_is_on_disk_when_it_returns) {
+  TempFolder folder;
+  const std::string path = folder.File("through.ini");
+  TIniFile ini(path);
+  ini.WriteString("S", "A", "1");
+  EXPECT_EQ(ReadBytes(path), "[S]\r\nA=1\r\n");
+  ini.WriteString("S", "B", "2");
+  EXPECT_EQ(ReadBytes(path), "[S]\r\nA=1\r\nB=2\r\n");
+  ini.WriteString("S", "A", "one");
+  EXPECT_EQ(ReadBytes(path), "[S]\r\nA=one\r\nB=2\r\n");
+}
+
+struct PlacementCase {
+  const char* what;
+  std::string before;
+  KeyWrite write;
+  std::string after;
+};
+
+const PlacementCase kPlacementCases[] = {
+    {"a new section goes at the end with no blank line",
+     "[A]\r\nk=1\r\n",
+     {"B", "k", "2"},
+     "[A]\r\nk=1\r\n[B]\r\nk=2\r\n"},
+    {"a new key goes at the end of its section, not of the file",
+     "[A]\r\nk=1\r\n[B]\r\nk=2\r\n",
+     {"a", "n", "x"},
+     "[A]\r\nk=1\r\nn=x\r\n[B]\r\nk=2\r\n"},
+    {"a new key goes before the blank lines that end its section",
+     "[A]\r\nk=1\r\n\r\n[B]\r\n",
+     {"A", "n", "x"},
+     "[A]\r\nk=1\r\nn=x\r\n\r\n[B]\r\n"},
+    {"an existing key keeps its place and takes the new value",
+     "[A]\r\nk=1\r\nm=2\r\n",
+     {"A", "K", "new value"},
+     "[A]\r\nk=new value\r\nm=2\r\n"},
+    {"a value is replaced whole, also past 255 characters and a NUL",
+     "[A]\r\nk=" + std::string(300, 'v') + std::string(1, '\0') + "tail\r\nm=2\r\n",
+     {"A", "k", "short"},
+     "[A]\r\nk=short\r\nm=2\r\n"},
+    {"an empty value is written as the key and =", "", {"A", "k", ""}, "[A]\r\nk=\r\n"},
+    {"names are written without the blanks around them",
+     "",
+     {"  A ", "\tk  ", " v "},
+     "[A]\r\nk= v \r\n"},
+    {"a last line without a line break gets one before a new key",
+     "[A]\r\nk=1",
+     {"A", "n", "x"},
+     "[A]\r\nk=1\r\nn=x\r\n"},
+    {"a last line without a line break gets one before a new section",
+     "[A]\r\nk=1",
+     {"B", "n", "x"},
+     "[A]\r\nk=1\r\n[B]\r\nn=x\r\n"},
+    {"a last section header without a line break gets one",
+     "[A]",
+     {"A", "n", "x"},
+     "[A]\r\nn=x\r\n"},
+    {"the line ends of the rest of a file are kept",
+     "[A]\nk=1\n[B]\rm=2\r",
+     {"A", "n", "x"},
+     "[A]\nk=1\nn=x\r\n[B]\rm=2\r"},
+    {"comments and other lines stay where they are",
+     "; note\r\n[A]\r\nk=1\r\n; about B\r\n[B]\r\n",
+     {"A", "k", "2"},
+     "; note\r\n[A]\r\nk=2\r\n; about B\r\n[B]\r\n"},
+    {"a key goes to the first of two sections of one name",
+     "[A]\r\nk=1\r\n[A]\r\nk=2\r\n",
+     {"A", "n", "x"},
+     "[A]\r\nk=1\r\nn=x\r\n[A]\r\nk=2\r\n"},
+    {"the same value again changes nothing", "[A]\nk=1\n", {"A", "k", "1"}, "[A]\nk=1\n"},
+};
+
+TEST(core_ini_file, writes_place_sections_and_keys_by_the_table) {
+  TempFolder folder;
+  for (const PlacementCase& c : kPlacementCases) {
+    const std::string path = folder.File("placement.ini");
+    EraseFile(path);
+    if (!c.before.empty()) WriteBytes(path, c.before);
+    TIniFile ini(path);
+    ini.WriteString(c.write.section, c.write.key, c.write.value);
+    EXPECT_EQ(ReadBytes(path), c.after) << c.what;
+    EXPECT_EQ(ini.ReadString(c.write.section, c.write.key, "?"), c.write.value) << c.what;
+    // What the accessor holds in memory is what a fresh reader finds on disk.
+    ini.WriteString(c.write.section, "later", "y");
+    EXPECT_EQ(TIniFile(path).ReadString(c.write.section, "later", "?"), "y") << c.what;
+  }
+}
+
+TEST(core_ini_file, appends_and_rewrites_mixed_keep_every_key) {
+  TempFolder folder;
+  const std::string path = folder.File("mixed.ini");
+  TIniFile ini(path);
+  for (int i = 0; i < 40; ++i) {
+    // Sections written in turn: most writes land in a section that is not the last.
+    ini.WriteString("S" + std::to_string(i % 3), "K" + std::to_string(i % 7), std::to_string(i));
+  }
+  TIniFile fresh(path);
+  for (int i = 0; i < 40; ++i) {
+    const std::string expected = [&] {
+      for (int j = 39; j >= 0; --j) {
+        if (j % 3 == i % 3 && j % 7 == i % 7) return std::to_string(j);
+      }
+      return std::string();
+    }();
+    EXPECT_EQ(fresh.ReadString("S" + std::to_string(i % 3), "K" + std::to_string(i % 7), ""),
+              expected);
+  }
+}
+
+struct ReadCase {
+  const char* what;
+  std::string file;
+  const char* section;
+  std::string key;
+  std::string expected;  // read with the default "(default)"
+};
+
+const std::string kLongName(130, 'n');
+
+const ReadCase kReadCases[] = {
+    {"names match without regard to case", "[Sec]\r\nKey=v\r\n", "sEC", "KEY", "v"},
+    {"only A to Z are folded", "[S]\r\n\xC4=v\r\n", "S", "\xE4", "(default)"},
+    {"blanks around names are ignored", " \t[ S ]\t\r\n  K \t= v\r\n", "S", "K", " v"},
+    {"the value is not trimmed", "[S]\r\nK=  v  \r\n", "S", "K", "  v  "},
+    {"quotes are kept", "[S]\r\nK=\"v\"\r\n", "S", "K", "\"v\""},
+    {"the value is all after the first =", "[S]\r\nK==a=b\r\n", "S", "K", "=a=b"},
+    {"an empty value is empty, not the default", "[S]\r\nK=\r\n", "S", "K", ""},
+    {"a missing key gives the default", "[S]\r\nK=v\r\n", "S", "L", "(default)"},
+    {"a missing section gives the default", "[S]\r\nK=v\r\n", "T", "K", "(default)"},
+    {"a key of another section is not found", "[S]\r\n[T]\r\nK=v\r\n", "S", "K", "(default)"},
+    {"a value is cut to 255", "[S]\r\nK=" + std::string(300, 'x') + "\r\n", "S", "K",
+     std::string(255, 'x')},
+    {"a NUL ends the value", std::string("[S]\r\nK=ab\0cd\r\n", 14), "S", "K", "ab"},
+    {"key names are cut to 127", "[S]\r\n" + kLongName + "=v\r\n", "S",
+     std::string(127, 'n') + "xyz", "v"},
+    {"section names are cut to 127", "[" + kLongName + "]\r\nK=v\r\n", kLongName.c_str(), "K", "v"},
+    {"a key ahead of every section is in none", "K=v\r\n[S]\r\n", "S", "K", "(default)"},
+    {"a section name runs to the last ]", "[a]b]\r\nK=v\r\n", "a]b", "K", "v"},
+};
+
+TEST(core_ini_file, reads_keys_by_the_table) {
+  TempFolder folder;
+  for (const ReadCase& c : kReadCases) {
+    const std::string path = folder.File("read.ini");
+    WriteBytes(path, c.file);
+    EXPECT_EQ(TIniFile(path).ReadString(c.section, c.key, "(default)"), c.expected) << c.what;
+  }
+}
+
+TEST(core_ini_file, long_names_are_cut_to_127_on_writing) {
+  TempFolder folder;
+  const std::string path = folder.File("names.ini");
+  TIniFile ini(path);
+  ini.WriteString(std::string(200, 's'), std::string(200, 'k'), "v");
+  EXPECT_EQ(ReadBytes(path),
+            "[" + std::string(127, 's') + "]\r\n" + std::string(127, 'k') + "=v\r\n");
+  EXPECT_EQ(ini.ReadString(std::string(127, 'S'), std::string(150, 'K'), ""), "v");
+}
+
+// Values of Windows-1252 characters but CR and LF, rich in what an INI reader might
+// mistake: blanks at the ends, quotes, ";", "=", "[" and "]".
+std::string RandomValue(std::mt19937& random) {
+  static const char kTricky[] = " \t\"';=[]";
+  std::uniform_int_distribution<int> length(0, 300);
+  std::uniform_int_distribution<int> byte(1, 255);
+  std::uniform_int_distribution<int> tricky(0, sizeof kTricky - 2);
+  std::bernoulli_distribution pickTricky(0.3);
+  std::string value(static_cast<std::size_t>(length(random)), ' ');
+  for (char& c : value) {
+    int b = pickTricky(random) ? kTricky[tricky(random)] : byte(random);
+    while (b == '\r' || b == '\n') b = byte(random);
+    c = static_cast<char>(b);
+  }
+  return value;
+}
+
+TEST(core_ini_file, every_value_written_reads_back_unchanged_up_to_255_characters) {
+  TempFolder folder;
+  const std::string path = folder.File("roundtrip.ini");
+  std::mt19937 random(20240611);
+  std::vector<std::string> values;
+  for (int i = 0; i < 2000; ++i) values.push_back(RandomValue(random));
+  values[0] = "  both ends  ";
+  values[1] = "\"quoted\"";
+  values[2] = "[looks like a section]";
+  values[3] = ";looks like a comment";
+  values[4] = "=";
+  values[5] = "";
+
+  auto section = [](std::size_t i) { return "Section " + std::to_string(i / 100); };
+  auto key = [](std::size_t i) { return "Key" + std::to_string(i); };
+  {
+    TIniFile ini(path);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      ini.WriteString(section(i), key(i), values[i]);
+    }
+    // Overwriting some keys rewrites the file around them.
+    for (std::size_t i = 0; i < values.size(); i += 97) {
+      values[i] = RandomValue(random);
+      ini.WriteString(section(i), key(i), values[i]);
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      ASSERT_EQ(ini.ReadString(section(i), key(i), "?"), values[i].substr(0, 255)) << i;
+    }
+  }
+  TIniFile ini(path);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    ASSERT_EQ(ini.ReadString(section(i), key(i), "?"), values[i].substr(0, 255)) << i;
+  }
+}
+
+struct RefusedCase {
+  const char* what;
+  std::string section;
+  std::string key;
+  std::string value;
+};
+
+const RefusedCase kRefusedCases[] = {
+    {"a line feed in a value", "S", "K", "a\n[Evil]"},
+    {"a carriage return in a value", "S", "K", "a\rEvil=1"},
+    {"a NUL in a value", "S", "K", std::string("a\0b", 3)},
+    {"a line break in a section name", "S]\r\n[T", "K", "v"},
+    {"a NUL in a section name", std::string("S\0", 2), "K", "v"},
+    {"a line break in a key name", "S", "K\nEvil", "v"},
+    {"a NUL in a key name", "S", std::string("K\0", 2), "v"},
+    {"a key name holding =", "S", "a=b", "v"},
+    {"a key name that reads as a comment", "S", " ;K", "v"},
+    {"a key name that reads as a section", "S", "[T", "v]"},
+};
+
+TEST(core_ini_file, a_name_or_value_that_would_not_read_back_is_refused_and_writes_nothing) {
+  TempFolder folder;
+  const std::string path = folder.File("refused.ini");
+  const std::string before = "[S]\r\nK=old\r\n";
+  for (const RefusedCase& c : kRefusedCases) {
+    WriteBytes(path, before);
+    TIniFile ini(path);
+    try {
+      ini.WriteString(c.section, c.key, c.value);
+      ADD_FAILURE() << c.what << " was written";
+    } catch (const EIniWriteError& error) {
+      EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str()) << c.what;
+    }
+    EXPECT_EQ(ReadBytes(path), before) << c.what;
+    EXPECT_EQ(ini.ReadString("S", "K", ""), "old") << c.what;
+  }
+}
+
+}  // namespace

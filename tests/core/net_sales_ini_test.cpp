@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "infofiles/core/ini_file.h"
+#include "netsales/core/net_sales.h"
+#include "temp_folder.h"
+#include "watched_list.h"
+
+namespace {
+
+class core_net_sales_ini : public testing::Test {
+ protected:
+  void TearDown() override { SetIniWriteFaultHook(nullptr); }
+
+  std::string Saved(WatchedList& w) {
+    EraseFile(path);
+    TIniFile ini(path);
+    w.list->SaveToIniFile(ini);
+    return ReadBytes(path);
+  }
+
+  void Load(WatchedList& w, const std::string& bytes) {
+    WriteBytes(path, bytes);
+    TIniFile ini(path);
+    w.list->LoadFromIniFile(ini);
+  }
+
+  TempFolder folder;
+  const std::string path = folder.File("upload.inf");
+};
+
+TEST_F(core_net_sales_ini, saving_writes_one_section_per_entry_and_makes_the_first_current) {
+  const struct {
+    int entries;
+    int16_t current;
+    std::string file;
+    int notifications;
+  } cases[] = {
+      {0, -1, "", 0},
+      {1, 0, "[NetSales_1]\r\nID=A\r\nInfo=info\r\n", 0},
+      {3, 1,
+       "[NetSales_1]\r\nID=A\r\nInfo=info\r\n[NetSales_2]\r\nID=B\r\nInfo=info\r\n"
+       "[NetSales_3]\r\nID=C\r\nInfo=info\r\n",
+       1},
+      {2, 0, "[NetSales_1]\r\nID=A\r\nInfo=info\r\n[NetSales_2]\r\nID=B\r\nInfo=info\r\n", 1},
+  };
+  for (const auto& c : cases) {
+    WatchedList w(c.entries, c.current);
+    EXPECT_EQ(Saved(w), c.file) << c.entries << " entries";
+    EXPECT_EQ(w.list->ItemIndex(), c.entries > 0 ? 0 : -1) << c.entries << " entries";
+    EXPECT_EQ(static_cast<int>(w.seen.size()), c.notifications) << c.entries << " entries";
+    if (c.entries == 0) {
+      EXPECT_FALSE(std::filesystem::exists(path)) << "an empty list wrote a file";
+    }
+  }
+}
+
+TEST_F(core_net_sales_ini, an_entry_of_two_lines_is_saved_joined_and_read_back_as_one_line) {
+  WatchedList saved(0, -1);
+  saved.list->AddItem("GRID-PRO", "Professional edition");
+  const TStrings lines = {"Professional edition ", "with printing."};
+  saved.list->SetCurrentInfo(&lines);
+  EXPECT_EQ(Saved(saved),
+            "[NetSales_1]\r\nID=GRID-PRO\r\nInfo=Professional edition with printing.\r\n");
+
+  WatchedList loaded;
+  TIniFile ini(path);
+  loaded.list->LoadFromIniFile(ini);
+  ASSERT_EQ(loaded.list->Count(), 1);
+  EXPECT_EQ(loaded.list->Items(0)->Info, TStrings{"Professional edition with printing."});
+}
+
+TEST_F(core_net_sales_ini, opening_reads_entries_by_the_table) {
+  const struct {
+    const char* what;
+    std::string file;
+    std::vector<std::string> ids;
+    std::vector<std::string> infos;
+  } cases[] = {
+      {"a file without netsales sections gives an empty list",
+       "[ZIQ upload]\r\nFilename=a\r\n",
+       {},
+       {}},
+      {"a gap in the numbering ends the list",
+       "[NetSales_1]\r\nID=A\r\nInfo=a\r\n[NetSales_2]\r\nID=B\r\nInfo=b\r\n"
+       "[NetSales_4]\r\nID=D\r\nInfo=d\r\n",
+       {"A", "B"},
+       {"a", "b"}},
+      {"an ID of Nothing more in any case ends the list",
+       "[NetSales_1]\r\nID=A\r\nInfo=a\r\n[NetSales_2]\r\nID=nOTHING mORE\r\nInfo=b\r\n"
+       "[NetSales_3]\r\nID=C\r\nInfo=c\r\n",
+       {"A"},
+       {"a"}},
+      {"a missing Info reads as Nothing more", "[NetSales_1]\r\nID=A\r\n", {"A"}, {"Nothing more"}},
+      {"an empty ID is an entry and reading goes on",
+       "[NetSales_1]\r\nID=\r\nInfo=a\r\n[netsales_2]\r\nid=B\r\ninfo=b\r\n",
+       {"", "B"},
+       {"a", "b"}},
+      {"a long ID is cut to 40",
+       "[NetSales_1]\r\nID=" + std::string(60, 'L') + "\r\nInfo=a\r\n",
+       {std::string(40, 'L')},
+       {"a"}},
+      {"a section without ID ends the list", "[NetSales_1]\r\nInfo=a\r\n", {}, {}},
+  };
+  for (const auto& c : cases) {
+    WatchedList w;
+    Load(w, c.file);
+    std::vector<std::string> infos;
+    for (int i = 0; i < w.list->Count(); ++i) {
+      ASSERT_EQ(w.list->Items(i)->Info.size(), 1u) << c.what;
+      infos.push_back(w.list->Items(i)->Info[0]);
+    }
+    EXPECT_EQ(w.IDs(), c.ids) << c.what;
+    EXPECT_EQ(infos, c.infos) << c.what;
+    EXPECT_EQ(w.list->ItemIndex(), c.ids.empty() ? -1 : 0) << c.what;
+    EXPECT_EQ(w.seen.size(), c.ids.empty() ? 0u : 1u) << c.what;
+  }
+}
+
+TEST_F(core_net_sales_ini, an_entry_called_nothing_more_is_saved_but_ends_the_list_on_opening) {
+  WatchedList saved(0, -1);
+  saved.list->AddItem("A", "a");
+  saved.list->AddItem("Nothing More", "b");
+  saved.list->AddItem("C", "c");
+  EXPECT_NE(Saved(saved).find("[NetSales_3]\r\nID=C\r\n"), std::string::npos);
+
+  WatchedList loaded;
+  TIniFile ini(path);
+  loaded.list->LoadFromIniFile(ini);
+  EXPECT_EQ(loaded.IDs(), (std::vector<std::string>{"A"}));
+}
+
+// However a save ends, the first entry is current and a list of two or more entries
+// has notified once; the write error passes on as it was raised.
+TEST_F(core_net_sales_ini, a_failed_write_while_saving_ends_like_a_completed_save) {
+  const struct {
+    int entries;
+    int16_t current;
+    int failingWrite;
+    const char* fileLeft;
+    std::size_t notifications;
+  } cases[] = {
+      {1, 0, 1, "", 0},
+      {1, 0, 2, "[NetSales_1]\r\nID=A\r\n", 0},
+      {3, 2, 1, "", 1},
+      {3, 2, 4, "[NetSales_1]\r\nID=A\r\nInfo=info\r\n[NetSales_2]\r\nID=B\r\n", 1},
+      {3, 1, 6,
+       "[NetSales_1]\r\nID=A\r\nInfo=info\r\n[NetSales_2]\r\nID=B\r\nInfo=info\r\n"
+       "[NetSales_3]\r\nID=C\r\n",
+       1},
+  };
+  for (const auto& c : cases) {
+    WatchedList w(c.entries, c.current);
+    EraseFile(path);
+    TIniFile ini(path);
+    int writes = 0;
+    SetIniWriteFaultHook([&](const std::string&) { return ++writes == c.failingWrite; });
+    try {
+      w.list->SaveToIniFile(ini);
+      ADD_FAILURE() << "the save completed";
+    } catch (const EIniWriteError& error) {
+      EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str());
+    }
+    SetIniWriteFaultHook(nullptr);
+    EXPECT_EQ(ReadBytes(path), c.fileLeft) << "write " << c.failingWrite;
+    EXPECT_EQ(w.list->ItemIndex(), 0) << "write " << c.failingWrite;
+    EXPECT_EQ(w.seen.size(), c.notifications) << "write " << c.failingWrite;
+  }
+}
+
+TEST_F(core_net_sales_ini, opening_stops_at_the_most_entries_a_16_bit_index_reaches) {
+  std::string file;
+  for (int n = 1; n <= 32768; ++n) {
+    file += "[NetSales_" + std::to_string(n) + "]\r\nID=E" + std::to_string(n) + "\r\n";
+  }
+  WatchedList w;
+  Load(w, file);
+  ASSERT_EQ(w.list->Count(), 32767);
+  EXPECT_EQ(w.list->Items(32766)->ID(), "E32767");
+  EXPECT_EQ(w.list->ItemIndex(), 0);
+  EXPECT_EQ(w.seen.size(), 1u);
+}
+
+}  // namespace
