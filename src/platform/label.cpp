@@ -17,6 +17,10 @@ QTextOption TextOption(const QFont& font, TAlignment alignment) {
   }
   return option;
 }
+
+// One line of label text: the font's height with its leading, as the system spaces
+// label lines (17 pixels for the window's 15-pixel font).
+int LineHeight(const QFont& font) { return QFontMetrics(font).lineSpacing(); }
 }  // namespace
 
 TLabel::TLabel(QWidget* parent) : TControl<QWidget>(parent) {}
@@ -51,13 +55,29 @@ QString TLabel::DisplayText() const {
 
 void TLabel::AdjustSize() {
   if (!FAutoSize) return;
+  if (!isVisible()) {
+    // Labels on pages not yet shown are measured when they first show, which keeps
+    // the start of the program quick.
+    FSizePending = true;
+    return;
+  }
+  FSizePending = false;
   const QFontMetrics metrics(font());
   const QStringList lines = DisplayText().split('\n');
   int width = 0;
   for (const QString& line : lines)
     width = qMax(width, metrics.horizontalAdvance(
                             line, TextOption(font(), TAlignment::taLeftJustify)));
-  resize(qMax(width, 1), qMax(1, int(lines.size())) * metrics.height());
+  // A right-aligned label keeps its right edge, so labels that end at the same place
+  // next to their fields still do with another font.
+  width = qMax(width, 1);
+  const int left = Alignment == TAlignment::taRightJustify ? x() + this->width() - width : x();
+  setGeometry(left, y(), width, qMax(1, int(lines.size())) * LineHeight(font()));
+}
+
+void TLabel::showEvent(QShowEvent* event) {
+  if (FSizePending) AdjustSize();
+  QWidget::showEvent(event);
 }
 
 void TLabel::changeEvent(QEvent* event) {
@@ -70,8 +90,7 @@ void TLabel::paintEvent(QPaintEvent*) {
   if (FColor.isValid()) painter.fillRect(rect(), FColor);
   painter.setPen(palette().color(QPalette::WindowText));
   painter.setFont(font());
-  // One line every font height, as the system draws label text (no extra leading).
-  const int lineHeight = QFontMetrics(font()).height();
+  const int lineHeight = LineHeight(font());
   const QTextOption option = TextOption(font(), Alignment);
   const QStringList lines = DisplayText().split('\n');
   for (int i = 0; i < lines.size(); ++i)

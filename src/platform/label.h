@@ -23,6 +23,7 @@ class TLabel : public TControl<QWidget> {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QString DisplayText() const;
@@ -30,5 +31,6 @@ class TLabel : public TControl<QWidget> {
 
   QString FCaption;
   bool FAutoSize = true;
+  bool FSizePending = false;  // measured when first shown: measuring text is costly
   QColor FColor;
 };

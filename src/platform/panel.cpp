@@ -29,6 +29,11 @@ void TPanel::paintEvent(QPaintEvent*) {
   DrawBevel(painter, ring, BevelInner, palette());
 }
 
+QRect TPanel::ClientArea() const {
+  const int bevels = (BevelOuter != TPanelBevel::bvNone) + (BevelInner != TPanelBevel::bvNone);
+  return rect().adjusted(bevels, bevels, -bevels, -bevels);
+}
+
 void TPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ApplyAlign(this);
@@ -38,10 +43,25 @@ TImage::TImage(QWidget* parent) : TControl<QWidget>(parent) {}
 
 void TImage::SetPicture(const QPixmap& picture) {
   FPicture = picture;
+  FPainter = nullptr;
   update();
+}
+
+void TImage::SetPicture(std::function<QPixmap()> painter) {
+  FPicture = QPixmap();
+  FPainter = std::move(painter);
+  update();
+}
+
+const QPixmap& TImage::Picture() const {
+  if (FPainter) {
+    FPicture = FPainter();
+    FPainter = nullptr;
+  }
+  return FPicture;
 }
 
 void TImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0, FPicture);
+  painter.drawPixmap(0, 0, Picture());
 }

@@ -1,5 +1,7 @@
 #pragma once
 // A bevelled group of controls; hiding it hides everything in it.
+#include <functional>
+
 #include "platform/control.h"
 
 class TPanel : public TControl<QWidget> {
@@ -9,6 +11,9 @@ class TPanel : public TControl<QWidget> {
 
   TPanelBevel BevelInner = TPanelBevel::bvNone;
   TPanelBevel BevelOuter = TPanelBevel::bvRaised;
+
+  // The area inside the bevels, where aligned controls go.
+  QRect ClientArea() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -21,11 +26,14 @@ class TImage : public TControl<QWidget> {
  public:
   explicit TImage(QWidget* parent);
   void SetPicture(const QPixmap& picture);
-  const QPixmap& Picture() const { return FPicture; }
+  // A picture painted when it is first needed.
+  void SetPicture(std::function<QPixmap()> painter);
+  const QPixmap& Picture() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap FPicture;
+  mutable QPixmap FPicture;
+  mutable std::function<QPixmap()> FPainter;
 };

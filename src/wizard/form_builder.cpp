@@ -101,7 +101,7 @@ TPanel* Panel(QWidget* parent, const char* name, Place place, TPanelBevel inner,
   return panel;
 }
 
-TImage* Image(QWidget* parent, const char* name, Place place, const QPixmap& picture) {
+TImage* Image(QWidget* parent, const char* name, Place place, QPixmap (*picture)()) {
   auto* image = Placed(new TImage(parent), name, place);
   image->SetPicture(picture);
   return image;

@@ -51,6 +51,6 @@ TSpeedButton* SpeedButton(QWidget* parent, const char* name, Place place,
                           Images images = Images::One);
 TPanel* Panel(QWidget* parent, const char* name, Place place, TPanelBevel inner,
               TPanelBevel outer);
-TImage* Image(QWidget* parent, const char* name, Place place, const QPixmap& picture);
+TImage* Image(QWidget* parent, const char* name, Place place, QPixmap (*picture)());
 
 }  // namespace formdef

@@ -205,7 +205,7 @@ void TFormZIQMain::DefineForm() {
   Label39 = Title(page, "Label39", 85, "\r\nZIQ support\r\n\r\n\r\n");
   Support = CheckBox(page, "Support", {112, 106, 215, 17}, "Yes, I'll send you sources");
   Support->OnClick = on(&TFormZIQMain::SupportClick);
-  SupportImage = Image(page, "SupportImage", {146, 136, 107, 35}, glyphs::ThanksPicture());
+  SupportImage = Image(page, "SupportImage", {146, 136, 107, 35}, glyphs::ThanksPicture);
   SupportImage->Hide();
   Label40 = Hint(page, "Label40", {10, 204, 390, 165},
                  "I manage ZIQ myself, and belive me it is\r\ntime consuming task, thus I simply "
