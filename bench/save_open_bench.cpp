@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
@@ -139,7 +141,17 @@ void QSettingsOpen(benchmark::State& state) {
                         "ZIQ upload/Additional info", "ZIQ Support/ZIQ Support",
                         "Versions available/Delphi 1.0", "Versions available/Delphi 2.0",
                         "Versions available/Delphi 3.0", "Versions available/C++Builder 1.0"};
+  int touch = 0;
   for (auto _ : state) {
+    // QSettings keeps a parsed copy of a file it read and skips reading it again while
+    // the file is unchanged; a new modification time makes it read the file, as an
+    // Open must.
+    state.PauseTiming();
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::currentDateTime().addSecs(++touch), QFileDevice::FileModificationTime);
+    file.close();
+    state.ResumeTiming();
     QSettings ini(path, QSettings::IniFormat);
     for (const char* key : keys) benchmark::DoNotOptimize(ini.value(key).toString());
     for (int n = 1;; ++n) {

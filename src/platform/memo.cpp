@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -26,11 +27,21 @@ int TMemo::WrapWidth() const {
   return qMax(1, width() - 2 * frameWidth() - margin);
 }
 
+namespace {
+// The document's own line breaks as "\n". (toPlainText would also turn a
+// non-breaking space, a character of its own in Windows-1252, into a blank.)
+QString WithPlainBreaks(QString text) {
+  return text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+}
+}  // namespace
+
+QString TMemo::PlainText() const { return WithPlainBreaks(document()->toRawText()); }
+
 TStrings TMemo::Lines() const {
   TStrings lines;
   QTextOption option;
   option.setWrapMode(wordWrapMode());
-  const QString text = toPlainText();
+  const QString text = PlainText();
   const QStringList paragraphs = text.split('\n');
   for (int p = 0; p < paragraphs.size(); ++p) {
     const QString& paragraph = paragraphs[p];
@@ -54,11 +65,11 @@ TStrings TMemo::Lines() const {
 void TMemo::SetLines(const TStrings& lines) {
   QStringList text;
   for (const std::string& line : lines) text << FromAnsi(line);
-  setPlainText(text.join('\n'));
+  SetPlainTextIfChanged(text.join('\n'));
 }
 
 std::string TMemo::Text() const {
-  QString text = toPlainText();
+  QString text = PlainText();
   text.replace('\n', "\r\n");
   return ToAnsi(text);
 }
@@ -66,7 +77,13 @@ std::string TMemo::Text() const {
 void TMemo::SetText(const std::string& text) {
   QString plain = FromAnsi(text);
   plain.replace("\r\n", "\n").replace('\r', '\n');
-  setPlainText(plain);
+  SetPlainTextIfChanged(plain);
+}
+
+// Laying out a memo's text again is the costly part of filling a window; most fills
+// (clearing an empty memo) change nothing.
+void TMemo::SetPlainTextIfChanged(const QString& text) {
+  if (text != toPlainText()) setPlainText(text);
 }
 
 int TMemo::CountedLength(const QString& text) const {
@@ -75,7 +92,22 @@ int TMemo::CountedLength(const QString& text) const {
 
 int TMemo::RoomFor(const QString& replacingSelection) const {
   if (MaxLength <= 0) return INT_MAX;
-  return MaxLength - CountedLength(toPlainText()) + CountedLength(replacingSelection);
+  return MaxLength - CountedLength(PlainText()) + CountedLength(replacingSelection);
+}
+
+QString TMemo::Fit(QString inserted) const {
+  inserted.replace("\r\n", "\n").replace('\r', '\n');
+  inserted = FilterTyped(inserted, true);
+  const int room = RoomFor(WithPlainBreaks(textCursor().selectedText()));
+  // Keep characters while they fit, a break counting two.
+  int used = 0, keep = 0;
+  while (keep < inserted.size()) {
+    const int cost = inserted[keep] == '\n' ? 2 : 1;
+    if (used + cost > room) break;
+    used += cost;
+    ++keep;
+  }
+  return inserted.left(keep);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
@@ -87,7 +119,7 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (insertsText) {
     const QString kept = FilterTyped(typed, true);
-    const QString selected = textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
+    const QString selected = WithPlainBreaks(textCursor().selectedText());
     if (kept.isEmpty() || CountedLength(kept) > RoomFor(selected)) {
       QApplication::beep();
       return;
@@ -101,21 +133,18 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
-  if (!source->hasText()) return;
-  QString text = source->text();
-  text.replace("\r\n", "\n").replace('\r', '\n');
-  text = FilterTyped(text, true);
-  const QString selected = textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
-  int room = RoomFor(selected);
-  // Cut the paste to fit: keep characters while they fit, a break counting two.
-  int used = 0, keep = 0;
-  while (keep < text.size()) {
-    const int cost = text[keep] == '\n' ? 2 : 1;
-    if (used + cost > room) break;
-    used += cost;
-    ++keep;
-  }
-  textCursor().insertText(text.left(keep));
+  if (source->hasText()) textCursor().insertText(Fit(source->text()));
+}
+
+// Text composed by an input method (dead keys, compose sequences) obeys the same rules
+// as typed keys.
+void TMemo::inputMethodEvent(QInputMethodEvent* event) {
+  if (event->commitString().isEmpty()) return QPlainTextEdit::inputMethodEvent(event);
+  QInputMethodEvent fitted(event->preeditString(), event->attributes());
+  fitted.setCommitString(Fit(event->commitString()), event->replacementStart(),
+                         event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&fitted);
+  event->setAccepted(fitted.isAccepted());
 }
 
 void TMemo::focusOutEvent(QFocusEvent* event) {

@@ -31,9 +31,15 @@ class TMemo : public TControl<QPlainTextEdit> {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // The text with each line break as "\n", every other character as it is.
+  QString PlainText() const;
+  void SetPlainTextIfChanged(const QString& text);
   int CountedLength(const QString& text) const;
   int RoomFor(const QString& replacingSelection) const;
+  // What the memo keeps of a pasted or composed insertion at the caret.
+  QString Fit(QString inserted) const;
 };
