@@ -1,9 +1,11 @@
 #include <QRect>
 
 #include "platform/control.h"
+#include "platform/panel.h"
 
 void ApplyAlign(QWidget* container) {
-  QRect rest = container->rect();
+  auto* panel = qobject_cast<TPanel*>(container);
+  QRect rest = panel ? panel->ClientArea() : container->rect();
   QWidget* client = nullptr;
   for (QObject* child : container->children()) {
     auto* widget = qobject_cast<QWidget*>(child);
@@ -27,8 +29,11 @@ void ApplyAlign(QWidget* container) {
                             rest.height());
         rest.setRight(rest.right() - widget->width());
         break;
-      case TAlign::alClient: client = widget; break;
-      case TAlign::alNone: break;
+      case TAlign::alClient:
+        client = widget;
+        break;
+      case TAlign::alNone:
+        break;
     }
   }
   if (client) client->setGeometry(rest);

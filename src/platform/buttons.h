@@ -20,6 +20,9 @@ class TBitBtn : public TControl<QPushButton> {
   void SetLayout(TButtonLayout layout);
 
   TNotifyEvent OnClick;
+
+ protected:
+  bool event(QEvent* event) override;
 };
 
 // A flat button that never takes the keyboard focus and has no tab stop.
@@ -31,6 +34,10 @@ class TSpeedButton : public TControl<QToolButton> {
   void SetGlyph(const QPixmap& glyph, const QPixmap& disabledGlyph = QPixmap());
 
   TNotifyEvent OnClick;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // The icon of a glyph: the first image normally, the second while disabled.

@@ -25,12 +25,11 @@ class TControl : public QtWidget {
 
   int Tag = 0;
 
-  TAlign Align() const {
-    return static_cast<TAlign>(this->property(kAlignProperty).toInt());
-  }
+  TAlign Align() const { return static_cast<TAlign>(this->property(kAlignProperty).toInt()); }
   void SetAlign(TAlign align) { this->setProperty(kAlignProperty, static_cast<int>(align)); }
 };
 
 // Places the aligned children of a container: top and bottom ones along the edges at
-// full width, in creation order, and a client one in what is left.
+// full width, in creation order, and a client one in what is left. In a panel they
+// stay inside its bevels.
 void ApplyAlign(QWidget* container);

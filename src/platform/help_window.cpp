@@ -14,6 +14,8 @@ QTextBrowser* HelpWindow() {
     window = new QTextBrowser;
     window->setObjectName("HelpWindow");
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Help left open must not keep the program running once the main window closes.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
     window->setWindowTitle("Help");
     window->setOpenExternalLinks(false);
     window->resize(520, 560);

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -35,7 +35,9 @@ QString WithPlainBreaks(QString text) {
 }
 }  // namespace
 
-QString TMemo::PlainText() const { return WithPlainBreaks(document()->toRawText()); }
+QString TMemo::PlainText() const {
+  return WithPlainBreaks(document()->toRawText());
+}
 
 TStrings TMemo::Lines() const {
   TStrings lines;
@@ -83,7 +85,7 @@ void TMemo::SetText(const std::string& text) {
 // Laying out a memo's text again is the costly part of filling a window; most fills
 // (clearing an empty memo) change nothing.
 void TMemo::SetPlainTextIfChanged(const QString& text) {
-  if (text != toPlainText()) setPlainText(text);
+  if (text != PlainText()) setPlainText(text);
 }
 
 int TMemo::CountedLength(const QString& text) const {

@@ -25,11 +25,9 @@ TPage* TNotebook::AddPage(const QString& caption) {
 }
 
 QWidget* FirstFocusable(QWidget* container) {
-  for (QWidget* w = container->nextInFocusChain(); w && w != container;
-       w = w->nextInFocusChain()) {
+  for (QWidget* w = container->nextInFocusChain(); w && w != container; w = w->nextInFocusChain()) {
     if (!container->isAncestorOf(w)) continue;
-    if (w->isVisibleTo(container) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-      return w;
+    if (w->isVisibleTo(container) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
   }
   return nullptr;
 }
@@ -38,8 +36,10 @@ void TNotebook::SetPageIndex(int index) {
   if (index == FPageIndex || index < 0 || index >= PageCount()) return;
   TPage* oldPage = FPages[std::size_t(FPageIndex)];
   TPage* newPage = FPages[std::size_t(index)];
+  // The focus moves when it is on the page left or on the container itself, which
+  // holds it after a turn to a page with no control that takes it.
   QWidget* focus = QApplication::focusWidget();
-  const bool focusOnOldPage = focus && oldPage->isAncestorOf(focus);
+  const bool focusOnOldPage = focus && (focus == this || oldPage->isAncestorOf(focus));
   newPage->setVisible(true);
   if (focusOnOldPage) {
     QWidget* target = FirstFocusable(newPage);
