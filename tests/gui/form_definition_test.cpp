@@ -250,6 +250,15 @@ TEST_F(FormDefinition, the_window_and_its_pages_are_as_defined) {
   EXPECT_EQ(w->NSPriorBtn->Tag, 101);
   EXPECT_EQ(w->NSNextBtn->Tag, 102);
   EXPECT_EQ(w->NSLastBtn->Tag, 103);
+
+  // The window's own children in their order: the bar, the pages, the two dialogs.
+  std::vector<std::string> children;
+  for (QObject* child : w->children())
+    if (!child->objectName().isEmpty()) children.push_back(child->objectName().toStdString());
+  EXPECT_EQ(children,
+            (std::vector<std::string>{"Panel2", "Notebook", "SaveDialog1", "OpenDialog1"}));
+  EXPECT_NE(qobject_cast<TSaveDialog*>(w->SaveDialog1), nullptr);
+  EXPECT_NE(qobject_cast<TOpenDialog*>(w->OpenDialog1), nullptr);
 }
 
 TEST_F(FormDefinition, the_fields_start_empty_without_a_selection_and_unchecked) {
@@ -321,6 +330,7 @@ TEST_F(FormDefinition, tab_runs_through_the_page_then_next_then_back) {
       {3,
        {"FileVersion", "FileStatus", "FullSource", "FileCategory", "NextBtn", "BackBtn",
         "FileVersion"}},
+      {4, {"Description", "DescrFile", "NextBtn", "BackBtn", "Description"}},
       {5, {"d10cb", "d20cb", "d30cb", "c10cb", "NextBtn", "BackBtn", "d10cb"}},
       {7, {"d10a", "d20a", "d30a", "c10a", "NextBtn", "BackBtn", "d10a"}},
   };
