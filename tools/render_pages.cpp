@@ -2,6 +2,7 @@
 // display: render_pages <output folder>. Runs on Qt's offscreen platform.
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -47,8 +48,9 @@ int main(int argc, char** argv) {
   QTemporaryDir programDir;
   QFile profile(programDir.filePath("uploader.ini"));
   profile.open(QIODevice::WriteOnly);
-  profile.write("[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=a.sample@example.org\r\n"
-                "Author URL=https://a-sample.example/\r\n");
+  profile.write(
+      "[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=a.sample@example.org\r\n"
+      "Author URL=https://a-sample.example/\r\n");
   profile.close();
   Services::SetModule(std::make_unique<TTempModule>(programDir.path().toStdString()));
   Services::SetDialogs(std::make_unique<TQuietDialogs>());
@@ -72,6 +74,19 @@ int main(int argc, char** argv) {
     TFormAbout about(&window);
     about.show();
     ok &= Save(&about, out + "/about.png");
+    about.close();
+
+    // The help topic of the NetSales page, as F1 there opens it from the help file
+    // beside the program.
+    QFile::copy(ZIQ_HELP_FILE, programDir.filePath("QUILLBOX.HLP"));
+    QWidget* focus = QApplication::focusWidget();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(focus && focus->window() == &window ? focus : &window, &f1);
+    QWidget* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == "HelpWindow" && top->isVisible()) help = top;
+    ok &= help && Save(help, out + "/help-1090.png");
+    delete help;
   }
   return ok ? 0 : 1;
 }

@@ -22,7 +22,9 @@ WORD VirtualKey(int qtKey) {
     case Qt::Key_Right: return VK_RIGHT;
     case Qt::Key_Down: return VK_DOWN;
     case Qt::Key_Delete: return VK_DELETE;
-    default: return WORD(qtKey & 0xFF);
+    // Other keys get no code the program looks at: cutting a larger Qt key to its low
+    // byte would make some of them (volume down, U+0470 ...) look like F1.
+    default: return qtKey <= 0xFF ? WORD(qtKey) : WORD(0xFF);
   }
 }
 
