@@ -90,7 +90,11 @@ TEST_F(ExitEvents, a_real_modal_box_does_not_end_the_edit) {
   person::AnswerNextBox(QMessageBox::No);
   EXPECT_EQ(MessageDlg("A question?", TMsgDlgType::mtConfirmation, mbYesNo), mrNo);
   EXPECT_TRUE(events.empty());
-  QTRY_VERIFY(w->FName->hasFocus());
+  // The window comes back to the front with the caret still in the edit.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_TRUE(w->FName->hasFocus());
+  EXPECT_TRUE(events.empty());
   // Leaving the edit afterwards ends it as usual.
   Click(w->Replaces);
   EXPECT_EQ(events, std::vector<std::string>{"exit FName"});
