@@ -47,12 +47,13 @@ inline std::vector<std::string> FollowTab(QWidget* start, int presses) {
 }
 
 // Once a modal box shows, hands it to `answer` (which should close it); polls, since
-// the box opens in its own event loop after the call that shows it.
-inline void WhenModalShows(std::function<void(QWidget*)> answer) {
-  QTimer::singleShot(10, [answer] {
+// the box opens in its own event loop after the call that shows it. Gives up after a
+// while, so that a box that never came cannot take a later test's answer.
+inline void WhenModalShows(std::function<void(QWidget*)> answer, int triesLeft = 500) {
+  QTimer::singleShot(10, [answer, triesLeft] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return WhenModalShows(answer);
-    answer(modal);
+    if (modal && modal->isVisible()) return answer(modal);
+    if (triesLeft > 0) WhenModalShows(answer, triesLeft - 1);
   });
 }
 
