@@ -1,5 +1,6 @@
 #include "platform/edit.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QValidator>
 
@@ -22,8 +23,8 @@ class TEditTypingValidator : public QValidator {
     if (edit_->FSettingText) return Acceptable;
     const QString& before = edit_->FLastText;
     const TTextChange change = FindChange(before, input);
-    QString inserted = FilterTyped(
-        input.mid(change.head, input.size() - change.head - change.tail), false);
+    QString inserted =
+        FilterTyped(input.mid(change.head, input.size() - change.head - change.tail), false);
     const int others = change.head + change.tail;
     if (edit_->MaxLength > 0) inserted.truncate(qMax(0, edit_->MaxLength - others));
     const QString result = input.left(change.head) + inserted + input.right(change.tail);
@@ -47,12 +48,27 @@ TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
   });
 }
 
-std::string TEdit::Text() const { return ToAnsi(text()); }
+std::string TEdit::Text() const {
+  return ToAnsi(text());
+}
 
 void TEdit::SetText(const std::string& text) {
   FSettingText = true;
   setText(FromAnsi(text));
   FSettingText = false;
+}
+
+bool IsUnusedAltKey(const QKeyEvent* event) {
+  const Qt::KeyboardModifiers held = event->modifiers();
+  return (held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !event->text().isEmpty();
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (IsUnusedAltKey(event)) {
+    QApplication::beep();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event) {

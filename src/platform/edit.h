@@ -3,6 +3,7 @@
 // the program; its exit event fires when the focus moves to another control of the
 // window (not when a dialog opens or the window is deactivated). MaxLength limits what
 // the user types or pastes; text set by the program stays whole.
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <string>
 
@@ -13,8 +14,8 @@ class TEdit : public TControl<QLineEdit> {
  public:
   explicit TEdit(QWidget* parent);
 
-  std::string Text() const;                 // Windows-1252
-  void SetText(const std::string& text);    // Windows-1252, not cut to MaxLength
+  std::string Text() const;               // Windows-1252
+  void SetText(const std::string& text);  // Windows-1252, not cut to MaxLength
   void Clear() { SetText(std::string()); }
   void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
@@ -25,12 +26,16 @@ class TEdit : public TControl<QLineEdit> {
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class TEditTypingValidator;
-  QString FLastText;         // the text before the change being typed
-  bool FSettingText = false; // the program is setting the text
+  QString FLastText;          // the text before the change being typed
+  bool FSettingText = false;  // the program is setting the text
 };
+
+// Whether a key press is Alt with a letter that pressed no button: it types nothing.
+bool IsUnusedAltKey(const QKeyEvent* event);
 
 // Whether a focus change is a move to another control of the window, which ends the
 // editing of the control that loses the focus.

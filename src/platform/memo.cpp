@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -39,27 +40,45 @@ QString TMemo::PlainText() const {
   return WithPlainBreaks(document()->toRawText());
 }
 
+// Where a line of a paragraph ends: after the last run of blanks at which the text
+// still fits the width, as the system's edit control wraps; a word wider than the
+// memo is broken after the last character that fits. Breaking only at blanks keeps
+// words such as addresses whole, so the lines join back to the text as typed.
+static int WrapEnd(const QString& paragraph, int start, qreal width, const QFontMetricsF& metrics) {
+  const int size = int(paragraph.size());
+  int end = -1;
+  for (int word = start; word < size;) {
+    int wordEnd = word;
+    while (wordEnd < size && paragraph[wordEnd] != ' ') ++wordEnd;
+    if (metrics.horizontalAdvance(paragraph.mid(start, wordEnd - start)) > width) break;
+    int blanksEnd = wordEnd;
+    while (blanksEnd < size && paragraph[blanksEnd] == ' ') ++blanksEnd;
+    end = word = blanksEnd;
+  }
+  if (end > start) return end;
+  int fits = start + 1;
+  while (fits < size && paragraph[fits] != ' ' &&
+         metrics.horizontalAdvance(paragraph.mid(start, fits + 1 - start)) <= width)
+    ++fits;
+  return fits;
+}
+
 TStrings TMemo::Lines() const {
   TStrings lines;
-  QTextOption option;
-  option.setWrapMode(wordWrapMode());
-  const QString text = PlainText();
-  const QStringList paragraphs = text.split('\n');
+  const QFontMetricsF metrics(font());
+  const qreal width = WrapWidth();
+  const QStringList paragraphs = PlainText().split('\n');
   for (int p = 0; p < paragraphs.size(); ++p) {
     const QString& paragraph = paragraphs[p];
     if (paragraph.isEmpty()) {
       if (p + 1 < paragraphs.size()) lines.push_back(std::string());  // not the last one
       continue;
     }
-    QTextLayout layout(paragraph, font());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(WrapWidth());
-      QString piece = paragraph.mid(line.textStart(), line.textLength());
-      lines.push_back(ToAnsi(piece.left(int(kMaxValueLength))));
+    for (int start = 0; start < paragraph.size();) {
+      const int end = WrapEnd(paragraph, start, width, metrics);
+      lines.push_back(ToAnsi(paragraph.mid(start, end - start).left(int(kMaxValueLength))));
+      start = end;
     }
-    layout.endLayout();
   }
   return lines;
 }
@@ -113,6 +132,10 @@ QString TMemo::Fit(QString inserted) const {
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
+  if (IsUnusedAltKey(event)) {
+    QApplication::beep();
+    return;
+  }
   QString typed = event->text();
   const bool isBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (isBreak) typed = "\n";

@@ -108,3 +108,16 @@ TEST_F(MemoLines, a_non_breaking_space_stays_what_it_is) {
   w->Description->SetText("100 KB");
   EXPECT_EQ(w->Description->Text(), "100 KB");
 }
+
+TEST_F(MemoLines, an_address_is_never_broken_inside_wherever_the_line_ends) {
+  OpenWindow();
+  // Wherever the address falls, the memo breaks before it, not after a "/" in it, so
+  // the saved value keeps it whole.
+  for (int words = 0; words < 14; ++words) {
+    std::string text;
+    for (int i = 0; i < words; ++i) text += "grid ";
+    text += "see https://www.example.net/grids/pro for details";
+    w->Description->SetText(text);
+    EXPECT_EQ(JoinLines(w->Description->Lines()), text) << words << " words before it";
+  }
+}

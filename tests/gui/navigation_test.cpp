@@ -110,6 +110,8 @@ TEST_F(Navigation, during_the_first_run_lock_neither_button_nor_its_alt_key_turn
   person::PressAlt(w, Qt::Key_B);
   EXPECT_EQ(w->Notebook->PageIndex(), 1);
   EXPECT_TRUE(changes.seen.empty());
+  // Alt with a letter that presses no button types nothing either.
+  EXPECT_EQ(w->AuthorName->Text(), "A. Sample");
 }
 
 TEST_F(Navigation, saving_the_profile_ends_the_first_run_lock) {
