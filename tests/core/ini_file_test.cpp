@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "example_files.h"
 #include "temp_folder.h"
 
 namespace {
@@ -45,45 +46,6 @@ const KeyWrite kExampleInfoFile[] = {
     {"NetSales_1", "Info", "Professional edition with printing."},
 };
 
-const char kExampleInfoFileText[] =
-    "[ZIQ upload]\r\n"
-    "Filename=mygrid.zip\r\n"
-    "Replacements=mygrid10.zip\r\n"
-    "Version=1.1\r\n"
-    "FileURL=\r\n"
-    "Description=String grid with sorting and column filters.\r\n"
-    "Delphi 1.0=Y\r\n"
-    "Delphi 2.0=Y\r\n"
-    "Delphi 3.0=N\r\n"
-    "C++Builder 1.0=N\r\n"
-    "File Status=Freeware\r\n"
-    "Full Source=Included\r\n"
-    "Category=Visible Components\r\n"
-    "Note=Free for any use.\r\n"
-    "Additional info=Text file ( extension txt )\r\n"
-    "[ZIQ Support]\r\n"
-    "ZIQ Support=Y\r\n"
-    "[Versions available]\r\n"
-    "Delphi 1.0=\r\n"
-    "Delphi 2.0=\r\n"
-    "Delphi 3.0=d30free/mygrid3.zip\r\n"
-    "C++Builder 1.0=\r\n"
-    "[Uploader]\r\n"
-    "Author name=A. Sample\r\n"
-    "Author E-mail=\r\n"
-    "Author URL=\r\n"
-    "Author name was=A. Sampel\r\n"
-    "[NetSales_1]\r\n"
-    "ID=GRID-PRO\r\n"
-    "Info=Professional edition with printing.\r\n";
-
-const char kExampleProfileText[] =
-    "[Uploader]\r\n"
-    "Author name=A. Sample\r\n"
-    "Author E-mail=\r\n"
-    "Author URL=\r\n"
-    "Author name was=A. Sampel\r\n";
-
 TEST(core_ini_file, writing_the_example_keys_gives_the_example_file_byte_for_byte) {
   TempFolder folder;
   const std::string path = folder.File("mygrid.inf");
@@ -91,7 +53,7 @@ TEST(core_ini_file, writing_the_example_keys_gives_the_example_file_byte_for_byt
     TIniFile ini(path);
     for (const KeyWrite& w : kExampleInfoFile) ini.WriteString(w.section, w.key, w.value);
   }
-  EXPECT_EQ(ReadBytes(path), kExampleInfoFileText);
+  EXPECT_EQ(ReadBytes(path), kExampleFile);
 
   TIniFile ini(path);
   for (const KeyWrite& w : kExampleInfoFile) {
@@ -106,7 +68,7 @@ TEST(core_ini_file, writing_the_profile_keys_gives_the_example_profile_byte_for_
   for (const KeyWrite& w : kExampleInfoFile) {
     if (std::string(w.section) == "Uploader") ini.WriteString(w.section, w.key, w.value);
   }
-  EXPECT_EQ(ReadBytes(path), kExampleProfileText);
+  EXPECT_EQ(ReadBytes(path), kExampleProfile);
 }
 
 TEST(core_ini_file, opening_reads_and_writes_nothing) {

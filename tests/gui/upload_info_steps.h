@@ -3,13 +3,8 @@
 // the person's steps that fill the wizard with it, save it, open a file and clear.
 #include <string>
 
+#include "example_files.h"
 #include "harness.h"
-
-// The example upload information file of a freeware component with one NetSales
-// entry, saved while the previous-name field was shown.
-extern const char* const kExampleFile;
-// The profile the example was saved with: the previous name is stored, so it shows.
-extern const char* const kExampleProfile;
 
 class UploadInfoTest : public WindowTest {
  protected:
