@@ -68,8 +68,14 @@ void Open(benchmark::State& state, const std::string& name, std::size_t size, bo
 }  // namespace
 
 BENCHMARK_CAPTURE(Open, empty_file, "empty.inf", 0, false)
-    ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Open, random_50MiB, "random.inf", 50u << 20, false)
-    ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Open, line_10MiB, "longline.inf", 10u << 20, true)
-    ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);

@@ -133,14 +133,25 @@ void QSettingsOpen(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = dir.filePath("mygrid.inf");
   WriteWithQSettings(path, int(state.range(0)));
-  const char* keys[] = {"ZIQ upload/Filename", "ZIQ upload/Replacements", "ZIQ upload/Version",
-                        "ZIQ upload/FileURL", "ZIQ upload/Description", "ZIQ upload/Delphi 1.0",
-                        "ZIQ upload/Delphi 2.0", "ZIQ upload/Delphi 3.0",
-                        "ZIQ upload/C++Builder 1.0", "ZIQ upload/File Status",
-                        "ZIQ upload/Full Source", "ZIQ upload/Category", "ZIQ upload/Note",
-                        "ZIQ upload/Additional info", "ZIQ Support/ZIQ Support",
-                        "Versions available/Delphi 1.0", "Versions available/Delphi 2.0",
-                        "Versions available/Delphi 3.0", "Versions available/C++Builder 1.0"};
+  const char* keys[] = {"ZIQ upload/Filename",
+                        "ZIQ upload/Replacements",
+                        "ZIQ upload/Version",
+                        "ZIQ upload/FileURL",
+                        "ZIQ upload/Description",
+                        "ZIQ upload/Delphi 1.0",
+                        "ZIQ upload/Delphi 2.0",
+                        "ZIQ upload/Delphi 3.0",
+                        "ZIQ upload/C++Builder 1.0",
+                        "ZIQ upload/File Status",
+                        "ZIQ upload/Full Source",
+                        "ZIQ upload/Category",
+                        "ZIQ upload/Note",
+                        "ZIQ upload/Additional info",
+                        "ZIQ Support/ZIQ Support",
+                        "Versions available/Delphi 1.0",
+                        "Versions available/Delphi 2.0",
+                        "Versions available/Delphi 3.0",
+                        "Versions available/C++Builder 1.0"};
   int touch = 0;
   for (auto _ : state) {
     // QSettings keeps a parsed copy of a file it read and skips reading it again while
@@ -149,7 +160,8 @@ void QSettingsOpen(benchmark::State& state) {
     state.PauseTiming();
     QFile file(path);
     file.open(QIODevice::ReadWrite);
-    file.setFileTime(QDateTime::currentDateTime().addSecs(++touch), QFileDevice::FileModificationTime);
+    file.setFileTime(QDateTime::currentDateTime().addSecs(++touch),
+                     QFileDevice::FileModificationTime);
     file.close();
     state.ResumeTiming();
     QSettings ini(path, QSettings::IniFormat);

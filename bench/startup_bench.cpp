@@ -29,7 +29,9 @@ double RunOnce(const char* program, long& maxRssKiB) {
   return std::chrono::duration<double>(end - start).count();
 }
 
-std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('/') + 1); }
+std::string FolderOf(const std::string& path) {
+  return path.substr(0, path.find_last_of('/') + 1);
+}
 
 void StartUp(benchmark::State& state, const char* program) {
   // A saved profile beside the program, so it opens as for a returning user.
@@ -50,5 +52,11 @@ void StartUp(benchmark::State& state, const char* program) {
 }
 }  // namespace
 
-BENCHMARK_CAPTURE(StartUp, minimal_qt_window, ZIQ_MINIMAL_PROBE)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartUp, ziq_main_window, ZIQ_STARTUP_PROBE)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, minimal_qt_window, ZIQ_MINIMAL_PROBE)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, ziq_main_window, ZIQ_STARTUP_PROBE)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);

@@ -42,7 +42,9 @@ TFormAbout::TFormAbout(QWidget* owner) : TForm(owner) {
   ApplyAlign(Panel1);
 }
 
-void TFormAbout::BitBtn1Click(QObject*) { Close(); }
+void TFormAbout::BitBtn1Click(QObject*) {
+  Close();
+}
 
 // A fresh box every time, destroyed when its modal display ends, however it ends.
 void TFormZIQMain::AboutBtnClick(QObject*) {

@@ -162,7 +162,7 @@ class TFormZIQMain : public TForm {
   TIniFile* IniFile = nullptr;
 
  private:
-  void DefineForm();    // builds every control of every page (wizard/)
+  void DefineForm();        // builds every control of every page (wizard/)
   void LoadUploaderInfo();  // the profile load, the last step of FormCreate (infofiles/)
 };
 

@@ -11,7 +11,9 @@ std::string ProgramDir() {
   return separator == std::string::npos ? std::string() : module.substr(0, separator + 1);
 }
 
-std::string UploaderProfilePath() { return ProgramDir() + "uploader.ini"; }
+std::string UploaderProfilePath() {
+  return ProgramDir() + "uploader.ini";
+}
 
 bool FileExists(const std::string& path) {
   std::error_code error;

@@ -11,7 +11,9 @@ const char* const kUpload = "ZIQ upload";
 const char* const kSupport = "ZIQ Support";
 const char* const kVersions = "Versions available";
 
-std::string Flag(const TCheckBox* box) { return box->Checked() ? "Y" : "N"; }
+std::string Flag(const TCheckBox* box) {
+  return box->Checked() ? "Y" : "N";
+}
 
 void ReadText(TIniFile& ini, const char* section, const char* key, TEdit* edit) {
   edit->SetText(ini.ReadString(section, key, ""));

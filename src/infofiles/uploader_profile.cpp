@@ -45,7 +45,9 @@ void TFormZIQMain::SaveUploaderInfoBtnClick(QObject*) {
   NotebookPageChanged(Notebook);
 }
 
-void TFormZIQMain::AuthorInfoChanged(QObject*) { SaveUploaderInfoBtn->SetEnabled(true); }
+void TFormZIQMain::AuthorInfoChanged(QObject*) {
+  SaveUploaderInfoBtn->SetEnabled(true);
+}
 
 // A changed name, once a profile exists, brings up the field for the previous one.
 void TFormZIQMain::AuthorNameExit(QObject*) {

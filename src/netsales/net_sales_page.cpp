@@ -39,14 +39,27 @@ void TFormZIQMain::NSNavigateBtnClick(QObject* Sender) {
   auto* button = dynamic_cast<TBitBtn*>(Sender);
   if (!button) return;
   switch (button->Tag) {
-    case 100: NetSales->GoFirst(); break;
-    case 101: NetSales->GoPrior(); break;
-    case 102: NetSales->GoNext(); break;
-    case 103: NetSales->GoLast(); break;
-    default: break;
+    case 100:
+      NetSales->GoFirst();
+      break;
+    case 101:
+      NetSales->GoPrior();
+      break;
+    case 102:
+      NetSales->GoNext();
+      break;
+    case 103:
+      NetSales->GoLast();
+      break;
+    default:
+      break;
   }
 }
 
-void TFormZIQMain::NSAddBtnClick(QObject*) { NetSales->AddItem("", ""); }
+void TFormZIQMain::NSAddBtnClick(QObject*) {
+  NetSales->AddItem("", "");
+}
 
-void TFormZIQMain::NSDeleteBtnClick(QObject*) { NetSales->DeleteItem(); }
+void TFormZIQMain::NSDeleteBtnClick(QObject*) {
+  NetSales->DeleteItem();
+}

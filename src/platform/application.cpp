@@ -47,9 +47,13 @@ void ShowErrorBox(const std::string& message) {
   }
 }
 
-void TApplication::ShowException(const std::exception& error) { ShowErrorBox(error.what()); }
+void TApplication::ShowException(const std::exception& error) {
+  ShowErrorBox(error.what());
+}
 
-void TApplication::ShowUnknownException() noexcept { ShowErrorBox("Unknown error"); }
+void TApplication::ShowUnknownException() noexcept {
+  ShowErrorBox("Unknown error");
+}
 
 void TApplication::Fire(const TNotifyEvent& handler, QObject* sender) noexcept {
   if (!handler || WindowIsGoing(sender)) return;

@@ -3,7 +3,9 @@
 #include "platform/text.h"
 
 namespace {
-char FoldAZ(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+char FoldAZ(char c) {
+  return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
 
 int CompareAZ(const std::string& a, const std::string& b) {
   const std::size_t n = std::min(a.size(), b.size());
@@ -15,7 +17,9 @@ int CompareAZ(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
-bool SameTextAZ(const std::string& a, const std::string& b) { return CompareAZ(a, b) == 0; }
+bool SameTextAZ(const std::string& a, const std::string& b) {
+  return CompareAZ(a, b) == 0;
+}
 
 TComboBox::TComboBox(QWidget* parent) : TControl<QComboBox>(parent) {
   setEditable(false);

@@ -12,12 +12,12 @@ class TComboBox : public TControl<QComboBox> {
  public:
   explicit TComboBox(QWidget* parent);
 
-  bool Sorted = false;  // keeps items sorted without regard to case
+  bool Sorted = false;                    // keeps items sorted without regard to case
   void AddItem(const std::string& item);  // Windows-1252
 
   int ItemIndex() const { return currentIndex(); }
   void SetItemIndex(int index) { setCurrentIndex(index < count() ? index : -1); }
-  std::string Text() const;  // the selected item's text, or empty
+  std::string Text() const;                    // the selected item's text, or empty
   int IndexOf(const std::string& text) const;  // -1 when no item matches
 };
 

@@ -11,16 +11,24 @@ QTextOption TextOption(const QFont& font, TAlignment alignment) {
   option.setWrapMode(QTextOption::NoWrap);
   option.setTabStopDistance(8 * QFontMetrics(font).averageCharWidth());
   switch (alignment) {
-    case TAlignment::taLeftJustify: option.setAlignment(Qt::AlignLeft); break;
-    case TAlignment::taCenter: option.setAlignment(Qt::AlignHCenter); break;
-    case TAlignment::taRightJustify: option.setAlignment(Qt::AlignRight); break;
+    case TAlignment::taLeftJustify:
+      option.setAlignment(Qt::AlignLeft);
+      break;
+    case TAlignment::taCenter:
+      option.setAlignment(Qt::AlignHCenter);
+      break;
+    case TAlignment::taRightJustify:
+      option.setAlignment(Qt::AlignRight);
+      break;
   }
   return option;
 }
 
 // One line of label text: the font's height with its leading, as the system spaces
 // label lines (17 pixels for the window's 15-pixel font).
-int LineHeight(const QFont& font) { return QFontMetrics(font).lineSpacing(); }
+int LineHeight(const QFont& font) {
+  return QFontMetrics(font).lineSpacing();
+}
 }  // namespace
 
 TLabel::TLabel(QWidget* parent) : TControl<QWidget>(parent) {}
@@ -66,8 +74,8 @@ void TLabel::AdjustSize() {
   const QStringList lines = DisplayText().split('\n');
   int width = 0;
   for (const QString& line : lines)
-    width = qMax(width, metrics.horizontalAdvance(
-                            line, TextOption(font(), TAlignment::taLeftJustify)));
+    width =
+        qMax(width, metrics.horizontalAdvance(line, TextOption(font(), TAlignment::taLeftJustify)));
   // A right-aligned label keeps its right edge, so labels that end at the same place
   // next to their fields still do with another font.
   width = qMax(width, 1);

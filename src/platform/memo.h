@@ -15,10 +15,10 @@ class TMemo : public TControl<QPlainTextEdit> {
  public:
   explicit TMemo(QWidget* parent);
 
-  TStrings Lines() const;                   // Windows-1252 display lines
-  void SetLines(const TStrings& lines);     // replaces all lines
-  std::string Text() const;                 // the whole text, lines ended by CR LF
-  void SetText(const std::string& text);    // Windows-1252; not cut to MaxLength
+  TStrings Lines() const;                 // Windows-1252 display lines
+  void SetLines(const TStrings& lines);   // replaces all lines
+  std::string Text() const;               // the whole text, lines ended by CR LF
+  void SetText(const std::string& text);  // Windows-1252; not cut to MaxLength
   void Clear() { SetText(std::string()); }
 
   int MaxLength = 0;  // 0: no limit

@@ -20,7 +20,9 @@ void DrawBevel(QPainter& painter, QRect& ring, TPanelBevel bevel, const QPalette
 }
 }  // namespace
 
-TPanel::TPanel(QWidget* parent) : TControl<QWidget>(parent) { setAutoFillBackground(true); }
+TPanel::TPanel(QWidget* parent) : TControl<QWidget>(parent) {
+  setAutoFillBackground(true);
+}
 
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -9,7 +9,9 @@
 #include "platform/text.h"
 
 namespace {
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+QWidget* DialogParent() {
+  return QApplication::activeWindow();
+}
 
 // "Description|pattern|Description|pattern" to Qt's "Description;;Description".
 QString QtFilter(const std::string& filter) {
@@ -19,7 +21,9 @@ QString QtFilter(const std::string& filter) {
   return names.join(";;");
 }
 
-bool IsPattern(const QString& name) { return name.contains('*') || name.contains('?'); }
+bool IsPattern(const QString& name) {
+  return name.contains('*') || name.contains('?');
+}
 
 bool AskToCreate(const QString& path) {
   TMessageRequest request;
@@ -38,11 +42,21 @@ int TQtDialogService::MessageBox(const TMessageRequest& request) {
   text.replace("\r\n", "\n").replace('\r', '\n');
   box.setText(text);
   switch (request.Icon) {
-    case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
-    case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
-    case TMsgDlgType::mtInformation: box.setIcon(QMessageBox::Information); break;
-    case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
-    case TMsgDlgType::mtCustom: box.setIcon(QMessageBox::NoIcon); break;
+    case TMsgDlgType::mtWarning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case TMsgDlgType::mtError:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case TMsgDlgType::mtInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case TMsgDlgType::mtConfirmation:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case TMsgDlgType::mtCustom:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
   }
   QMessageBox::StandardButtons buttons;
   if (request.Buttons & mbYes) buttons |= QMessageBox::Yes;
@@ -51,10 +65,14 @@ int TQtDialogService::MessageBox(const TMessageRequest& request) {
   if (request.Buttons & mbCancel) buttons |= QMessageBox::Cancel;
   box.setStandardButtons(buttons);
   switch (box.exec()) {
-    case QMessageBox::Yes: return mrYes;
-    case QMessageBox::No: return mrNo;
-    case QMessageBox::Ok: return mrOk;
-    default: return mrCancel;
+    case QMessageBox::Yes:
+      return mrYes;
+    case QMessageBox::No:
+      return mrNo;
+    case QMessageBox::Ok:
+      return mrOk;
+    default:
+      return mrCancel;
   }
 }
 
@@ -68,8 +86,7 @@ bool TQtDialogService::FileDialog(TFileDialogRequest& request) {
   if (request.Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite,
-                     (request.Options & ofOverwritePrompt) == 0);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, (request.Options & ofOverwritePrompt) == 0);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const bool mustExist =

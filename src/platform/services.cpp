@@ -32,9 +32,15 @@ Slot<TModuleService, TRunningModule> module;
 }  // namespace
 
 namespace Services {
-TDialogService& Dialogs() { return dialogs.Get(); }
-THelpService& Help() { return help.Get(); }
-TModuleService& Module() { return module.Get(); }
+TDialogService& Dialogs() {
+  return dialogs.Get();
+}
+THelpService& Help() {
+  return help.Get();
+}
+TModuleService& Module() {
+  return module.Get();
+}
 
 std::unique_ptr<TDialogService> SetDialogs(std::unique_ptr<TDialogService> service) {
   return dialogs.Set(std::move(service));

@@ -11,7 +11,9 @@ QString FromAnsi(const std::string& text) {
   return result;
 }
 
-bool IsAnsiChar(QChar ch) { return !ch.isSurrogate() && cp1252::CanEncode(ch.unicode()); }
+bool IsAnsiChar(QChar ch) {
+  return !ch.isSurrogate() && cp1252::CanEncode(ch.unicode());
+}
 
 std::string ToAnsi(const QString& text) {
   std::string result;

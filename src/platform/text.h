@@ -15,5 +15,9 @@ std::string ToAnsi(const QString& text);
 // Whether Windows-1252 can hold the character.
 bool IsAnsiChar(QChar ch);
 
-inline QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
-inline std::string ToUtf8(const QString& text) { return text.toStdString(); }
+inline QString FromUtf8(const std::string& text) {
+  return QString::fromStdString(text);
+}
+inline std::string ToUtf8(const QString& text) {
+  return text.toStdString();
+}

@@ -6,7 +6,8 @@ QString FilterTyped(const QString& inserted, bool keepLineBreaks) {
   QString kept;
   kept.reserve(inserted.size());
   for (QChar ch : inserted) {
-    if (ch == '\n' ? keepLineBreaks : (ch.unicode() >= 0x20 && ch.unicode() != 0x7F && IsAnsiChar(ch)))
+    if (ch == '\n' ? keepLineBreaks
+                   : (ch.unicode() >= 0x20 && ch.unicode() != 0x7F && IsAnsiChar(ch)))
       kept.append(ch);
   }
   return kept;

@@ -28,9 +28,8 @@ using TShiftState = unsigned;
 
 using WORD = unsigned short;
 
-constexpr WORD VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32,
-               VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_DELETE = 46,
-               VK_F1 = 112;
+constexpr WORD VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32, VK_LEFT = 37,
+               VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_DELETE = 46, VK_F1 = 112;
 
 // Key-down handler of a form: Key may be set to 0 to consume the key.
 using TKeyEvent = std::function<void(QObject* Sender, WORD& Key, TShiftState Shift)>;

@@ -85,8 +85,8 @@ TBitBtn* Button(QWidget* parent, const char* name, Place place, const QString& c
   return button;
 }
 
-TSpeedButton* SpeedButton(QWidget* parent, const char* name, Place place,
-                          const QString& caption, const QPixmap& glyph, Images images) {
+TSpeedButton* SpeedButton(QWidget* parent, const char* name, Place place, const QString& caption,
+                          const QPixmap& glyph, Images images) {
   auto* button = Placed(new TSpeedButton(parent), name, place);
   button->setText(caption);
   if (!glyph.isNull()) button->SetGlyph(glyph, DisabledOf(glyph, images));

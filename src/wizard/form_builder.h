@@ -46,11 +46,9 @@ TCheckBox* CheckBox(QWidget* parent, const char* name, Place place, const QStrin
 enum class Images { One, Two };
 TBitBtn* Button(QWidget* parent, const char* name, Place place, const QString& caption,
                 const QPixmap& glyph, Images images = Images::One);
-TSpeedButton* SpeedButton(QWidget* parent, const char* name, Place place,
-                          const QString& caption, const QPixmap& glyph,
-                          Images images = Images::One);
-TPanel* Panel(QWidget* parent, const char* name, Place place, TPanelBevel inner,
-              TPanelBevel outer);
+TSpeedButton* SpeedButton(QWidget* parent, const char* name, Place place, const QString& caption,
+                          const QPixmap& glyph, Images images = Images::One);
+TPanel* Panel(QWidget* parent, const char* name, Place place, TPanelBevel inner, TPanelBevel outer);
 TImage* Image(QWidget* parent, const char* name, Place place, QPixmap (*picture)());
 
 }  // namespace formdef

@@ -72,8 +72,8 @@ void TFormZIQMain::DefineForm() {
   Label8 = FieldLabel(page, "Label8", {28, 198, 87, 17}, "Author URL:");
   AuthorURL = Edit(page, "AuthorURL", {85, 222, 260, 25}, 100);
   AuthorURL->OnChange = on(&TFormZIQMain::AuthorInfoChanged);
-  PrevNameLabel = FieldLabel(page, "PrevNameLabel", {29, 269, 260, 17},
-                             "Previous AuthorName in ZIQ database:");
+  PrevNameLabel =
+      FieldLabel(page, "PrevNameLabel", {29, 269, 260, 17}, "Previous AuthorName in ZIQ database:");
   PrevNameLabel->Hide();
   AuthorPrevName = Edit(page, "AuthorPrevName", {86, 293, 260, 25}, 100);
   AuthorPrevName->Hide();
@@ -95,8 +95,8 @@ void TFormZIQMain::DefineForm() {
   StoreOnlyLinkBtn->OnClick = on(&TFormZIQMain::StoreOnlyLinkBtnClick);
   LinkPanel = Panel(page, "LinkPanel", {0, 138, 427, 125}, Raised, Lowered);
   LinkPanel->Hide();
-  Label14 = FieldLabel(LinkPanel, "Label14", {6, 8, 255, 17},
-                       "File directory URL ( host + directory ):");
+  Label14 =
+      FieldLabel(LinkPanel, "Label14", {6, 8, 255, 17}, "File directory URL ( host + directory ):");
   FileURL = Edit(LinkPanel, "FileURL", {40, 32, 365, 25}, 100);
   Label24 = Hint(LinkPanel, "Label24", {196, 64, 218, 51},
                  "From simple string concatenation\r\nFileURL + FileName\r\nshould give valid URL ",
@@ -115,29 +115,19 @@ void TFormZIQMain::DefineForm() {
   Label3 = FieldLabel(page, "Label3", {13, 70, 83, 17}, "File version:");
   FileVersion = Edit(page, "FileVersion", {68, 92, 167, 25}, 20);
   Label9 = FieldLabel(page, "Label9", {13, 137, 73, 17}, "File status:");
-  FileStatus = DropDown(page, "FileStatus", {66, 157, 290, 25},
-                        {"Freeware", "Shareware", "Document"});
+  FileStatus =
+      DropDown(page, "FileStatus", {66, 157, 290, 25}, {"Freeware", "Shareware", "Document"});
   Label10 = FieldLabel(page, "Label10", {13, 205, 206, 17}, "Full Source included in archive:");
   FullSource = DropDown(page, "FullSource", {68, 227, 290, 25}, {"Included", "NOT included"});
   Label11 = FieldLabel(page, "Label11", {11, 271, 65, 17}, "Category:");
-  FileCategory = DropDown(page, "FileCategory", {68, 295, 290, 25},
-                          {"Apps WITH sources",
-                           "Apps WITHOUT sources",
-                           "Classes and units",
-                           "Component building tools",
-                           "Components Collection",
-                           "Data Base Programming",
-                           "Experts and Property Editors",
-                           "Improved Components",
-                           "InVisible Components",
-                           "Localization, Multilingual & Spell Check",
-                           "Miscellaneous",
-                           "Multimedia",
-                           "Print, Print Preview and Reporting Tools",
-                           "VBX, OCX, ActiveX",
-                           "Visible Components",
-                           "Winsock and Communications"},
-                          true);
+  FileCategory = DropDown(
+      page, "FileCategory", {68, 295, 290, 25},
+      {"Apps WITH sources", "Apps WITHOUT sources", "Classes and units", "Component building tools",
+       "Components Collection", "Data Base Programming", "Experts and Property Editors",
+       "Improved Components", "InVisible Components", "Localization, Multilingual & Spell Check",
+       "Miscellaneous", "Multimedia", "Print, Print Preview and Reporting Tools",
+       "VBX, OCX, ActiveX", "Visible Components", "Winsock and Communications"},
+      true);
 
   // Page 4, "FileInfo3".
   page = Notebook->AddPage("FileInfo3");
@@ -156,15 +146,15 @@ void TFormZIQMain::DefineForm() {
 
   // Page 5, "Compatibility".
   page = Notebook->AddPage("Compatibility");
-  Label29 = Title(page, "Label29", 85,
-                  "\r\nCompatibility\r\n\r\n( What is included in archive )\r\n");
+  Label29 =
+      Title(page, "Label29", 85, "\r\nCompatibility\r\n\r\n( What is included in archive )\r\n");
   d10cb = CheckBox(page, "d10cb", {32, 98, 110, 17}, "Delphi 1.0x");
   d20cb = CheckBox(page, "d20cb", {32, 123, 110, 17}, "Delphi 2.0x ");
   Label30 = Hint(page, "Label30", {174, 100, 230, 41},
                  "source files ( *.pas ) \r\nor precompiled units (*.dcu )", Size::Fixed);
   d30cb = CheckBox(page, "d30cb", {32, 221, 110, 17}, "Delphi 3.0");
-  Label31 = Hint(page, "Label31", {174, 208, 230, 39}, "source files ( *.pas ) \r\nor package files",
-                 Size::Fixed);
+  Label31 = Hint(page, "Label31", {174, 208, 230, 39},
+                 "source files ( *.pas ) \r\nor package files", Size::Fixed);
   c10cb = CheckBox(page, "c10cb", {32, 313, 139, 17}, "C++ Builder 1.0");
   Label5 = Hint(page, "Label5", {174, 302, 230, 57},
                 "source files (*.cpp) \r\nor precompiled units (*.obj)", Size::Fixed);
@@ -173,9 +163,9 @@ void TFormZIQMain::DefineForm() {
   page = Notebook->AddPage("Additional information");
   Label12 = Title(page, "Label12", 51, "\r\nAdditional note\r\n");
   AdditionalNote = Memo(page, "AdditionalNote", {8, 120, 411, 101}, 255);
-  Label32 = Hint(page, "Label32", {128, 228, 292, 49},
-                 "Information about price, source\r\navailability, condition of usage ... ",
-                 Size::Fixed);
+  Label32 =
+      Hint(page, "Label32", {128, 228, 292, 49},
+           "Information about price, source\r\navailability, condition of usage ... ", Size::Fixed);
 
   // Page 7, "Other files". The field labels end at the same right edge, next to
   // their edits.

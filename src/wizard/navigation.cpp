@@ -28,4 +28,6 @@ void TFormZIQMain::KeepCopyOnZIQBtnClick(QObject*) {
   LinkPanel->Hide();
 }
 
-void TFormZIQMain::SupportClick(QObject*) { SupportImage->SetVisible(Support->Checked()); }
+void TFormZIQMain::SupportClick(QObject*) {
+  SupportImage->SetVisible(Support->Checked());
+}

@@ -11,10 +11,10 @@
 #include "netsales/core/net_sales.h"
 
 namespace {
-const char* const kKeys[][2] = {
-    {"ZIQ upload", "Filename"}, {"ZIQ upload", "Description"}, {"ZIQ upload", "Version"},
-    {"ZIQ Support", "ZIQ Support"}, {"Uploader", "Author name"}, {"NetSales_1", "ID"},
-    {"NetSales_1", "Info"},      {"NetSales_2", "ID"}};
+const char* const kKeys[][2] = {{"ZIQ upload", "Filename"},  {"ZIQ upload", "Description"},
+                                {"ZIQ upload", "Version"},   {"ZIQ Support", "ZIQ Support"},
+                                {"Uploader", "Author name"}, {"NetSales_1", "ID"},
+                                {"NetSales_1", "Info"},      {"NetSales_2", "ID"}};
 
 bool ReadsWell(const ini::TIniText& text, const char* section, const char* key,
                std::string& value) {
@@ -26,8 +26,8 @@ bool ReadsWell(const ini::TIniText& text, const char* section, const char* key,
 // A scratch file of this process.
 std::string ScratchPath(const char* name) {
   const char* tmp = std::getenv("TMPDIR");
-  return std::string(tmp && *tmp ? tmp : "/tmp") + "/ziq_fuzz_" + std::to_string(getpid()) +
-         "_" + name;
+  return std::string(tmp && *tmp ? tmp : "/tmp") + "/ziq_fuzz_" + std::to_string(getpid()) + "_" +
+         name;
 }
 
 struct TEntry {

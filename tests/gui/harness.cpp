@@ -56,8 +56,7 @@ void WindowTest::SetUp() {
 void WindowTest::TearDown() {
   CloseWindow();
   for (QWidget* top : QApplication::topLevelWidgets())
-    EXPECT_FALSE(top->isVisible()) << "a window was left open: "
-                                   << top->objectName().toStdString();
+    EXPECT_FALSE(top->isVisible()) << "a window was left open: " << top->objectName().toStdString();
   EXPECT_TRUE(dialogs->answers.empty()) << "scripted answers were not used";
   EXPECT_TRUE(dialogs->fileNames.empty()) << "scripted file names were not used";
   Services::SetDialogs(std::move(savedDialogs_));
@@ -65,13 +64,17 @@ void WindowTest::TearDown() {
   Services::SetModule(std::move(savedModule_));
 }
 
-std::string WindowTest::ProgramFolder() const { return programDir_.path().toStdString() + "/"; }
+std::string WindowTest::ProgramFolder() const {
+  return programDir_.path().toStdString() + "/";
+}
 
 std::string WindowTest::TempPath(const std::string& name) const {
   return scratchDir_.path().toStdString() + "/" + name;
 }
 
-void WindowTest::WriteProfile(const std::string& bytes) { WriteBytes(ProfilePath(), bytes); }
+void WindowTest::WriteProfile(const std::string& bytes) {
+  WriteBytes(ProfilePath(), bytes);
+}
 
 TFormZIQMain& WindowTest::OpenWindow(bool withProfile) {
   if (withProfile && !QFile::exists(QString::fromStdString(ProfilePath())))

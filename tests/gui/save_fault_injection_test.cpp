@@ -120,7 +120,8 @@ TEST_F(SaveFaultTest, a_failed_profile_save_keeps_the_first_run_lock) {
     EXPECT_FALSE(w->NextBtn->isEnabled());
     EXPECT_FALSE(w->BackBtn->isEnabled());
     EXPECT_TRUE(w->SaveUploaderInfoBtn->isEnabled());
-    const std::string all = "[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=a@example.org\r\n";
+    const std::string all =
+        "[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=a@example.org\r\n";
     EXPECT_EQ(ReadBytes(ProfilePath()), FirstKeys(all, k - 1));
 
     // Once the profile exists, the next save asks before overwriting it.

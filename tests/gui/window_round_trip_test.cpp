@@ -47,15 +47,15 @@ struct Snapshot {
   bool supportShown = false;
 
   bool operator==(const Snapshot& o) const {
-    return texts == o.texts && choices == o.choices && flags == o.flags &&
-           entries == o.entries && linkShown == o.linkShown && supportShown == o.supportShown;
+    return texts == o.texts && choices == o.choices && flags == o.flags && entries == o.entries &&
+           linkShown == o.linkShown && supportShown == o.supportShown;
   }
 };
 
 Snapshot Take(TFormZIQMain& w, bool asSaved) {
   Snapshot s;
-  for (TEdit* edit : {w.FName, w.Replaces, w.FileVersion, w.FileURL, w.d10a, w.d20a, w.d30a,
-                      w.c10a})
+  for (TEdit* edit :
+       {w.FName, w.Replaces, w.FileVersion, w.FileURL, w.d10a, w.d20a, w.d30a, w.c10a})
     s.texts.push_back(edit->Text());
   // A memo is saved as its lines joined, and opens as that one line.
   for (TMemo* memo : {w.Description, w.AdditionalNote})
@@ -114,7 +114,7 @@ TEST_F(WindowTest, random_uploads_come_back_whole_after_save_clear_and_open) {
     w->IniReadBtnClick(w->IniReadBtn);
 
     ASSERT_TRUE(Take(*w, /*asSaved=*/false) == saved);
-    ASSERT_TRUE(dialogs->messages.size() == size_t(seed)) << "an error was shown: "
-                                                          << dialogs->messages.back().Text;
+    ASSERT_TRUE(dialogs->messages.size() == size_t(seed))
+        << "an error was shown: " << dialogs->messages.back().Text;
   }
 }
