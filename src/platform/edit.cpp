@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QRegularExpression>
 #include <QValidator>
 
 #include "platform/application.h"
@@ -23,8 +24,12 @@ class TEditTypingValidator : public QValidator {
     if (edit_->FSettingText) return Acceptable;
     const QString& before = edit_->FLastText;
     const TTextChange change = FindChange(before, input);
-    QString inserted =
-        FilterTyped(input.mid(change.head, input.size() - change.head - change.tail), false);
+    QString inserted = input.mid(change.head, input.size() - change.head - change.tail);
+    // A one-line edit takes the first line of a pasted text, as the system's edits do,
+    // rather than running the lines together.
+    const qsizetype lineBreak = inserted.indexOf(QRegularExpression("[\\r\\n]"));
+    if (lineBreak >= 0) inserted.truncate(lineBreak);
+    inserted = FilterTyped(inserted, false);
     const int others = change.head + change.tail;
     if (edit_->MaxLength > 0) inserted.truncate(qMax(0, edit_->MaxLength - others));
     const QString result = input.left(change.head) + inserted + input.right(change.tail);

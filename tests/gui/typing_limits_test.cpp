@@ -115,6 +115,13 @@ TEST_F(TypingLimits, a_paste_into_an_edit_is_cut_to_fit) {
   EXPECT_EQ(w->FName->Text(), "ABCDEFGHIJKLMNOPQRST");
 }
 
+TEST_F(TypingLimits, a_paste_of_several_lines_into_an_edit_takes_the_first_line) {
+  OpenWindow();
+  GoToPage(2);
+  Paste(w->Replaces, "mygrid10.zip\r\nmygrid11.zip\nmore");
+  EXPECT_EQ(w->Replaces->Text(), "mygrid10.zip");
+}
+
 TEST_F(TypingLimits, a_paste_into_a_memo_is_cut_to_fit_counting_each_break_two) {
   OpenWindow();
   GoToPage(4);
