@@ -8,6 +8,8 @@ TNetSales* NetSales = nullptr;
 
 TFormZIQMain::TFormZIQMain() {
   DefineForm();
+  // The window is the program's main window before its set-up runs.
+  FormZIQMain = this;
   // An error while setting up is shown, and the window is still created and shown.
   Application->Run([this] { FormCreate(this); });
 }
@@ -16,6 +18,7 @@ TFormZIQMain::~TFormZIQMain() {
   BeginDestroy();
   hide();
   Application->Run([this] { FormDestroy(this); });
+  if (FormZIQMain == this) FormZIQMain = nullptr;
 }
 
 void TFormZIQMain::FormCreate(QObject*) {
