@@ -50,14 +50,24 @@ TForm::~TForm() {
   qApp->removeEventFilter(this);
 }
 
+// The window a widget belongs to, looking through popups (such as a drop-down list's
+// open list) to the control that opened them.
+static QWidget* OwningWindow(QWidget* widget) {
+  QWidget* window = widget->window();
+  while (window->windowType() == Qt::Popup && window->parentWidget())
+    window = window->parentWidget()->window();
+  return window;
+}
+
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
   const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
   if (!isKey || !KeyPreview || !OnKeyDown || FDestroying) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   // Only the key's first receiver in this window: the focused control, or the window.
-  if (!widget || widget->window() != this) return false;
+  // The open list of a drop-down belongs to the window as its control does.
+  if (!widget || OwningWindow(widget) != this) return false;
   QWidget* focus = QApplication::focusWidget();
-  if (widget != (focus && focus->window() == this ? focus : this)) return false;
+  if (widget != (focus && OwningWindow(focus) == this ? focus : this)) return false;
   auto* keyEvent = static_cast<QKeyEvent*>(event);
   WORD key = VirtualKey(keyEvent->key());
   if (event->type() == QEvent::ShortcutOverride) {

@@ -127,3 +127,17 @@ TEST_F(ContextHelp, other_keys_reach_the_focused_control_and_ask_for_no_help) {
                               Qt::Key_Help, Qt::Key_VolumeDown}));
   EXPECT_TRUE(help->requests.empty());
 }
+
+TEST_F(ContextHelp, f1_in_the_open_list_of_a_drop_down_asks_for_the_page_topic) {
+  OpenWindow();
+  GoToPage(3);
+  Focus(w->FileCategory);
+  w->FileCategory->showPopup();
+  QWidget* list = QApplication::focusWidget();
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->window(), w) << "the open list is a window of its own";
+  PressOnFocus(Qt::Key_F1);
+  ExpectOneRequestFor(1030);
+  w->FileCategory->hidePopup();
+  EXPECT_EQ(w->FileCategory->ItemIndex(), -1);
+}
