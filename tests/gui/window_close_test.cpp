@@ -68,10 +68,14 @@ TEST_F(WindowClose, closing_the_main_window_ends_the_program_while_help_is_open)
   bool helpKeptItRunning = false;
   QPointer<QWidget> help(helpWindow);
   QTimer::singleShot(0, w, [this] { w->close(); });
-  QTimer::singleShot(5000, qApp, [&] {
+  // A timer of this test's own, so it cannot fire into a later test.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
     helpKeptItRunning = true;
     if (help) help->close();
   });
+  guard.start(5000);
   qApp->exec();
   EXPECT_FALSE(helpKeptItRunning);
   if (help) help->close();
