@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -104,7 +105,11 @@ void TMemo::SetText(const std::string& text) {
 // Laying out a memo's text again is the costly part of filling a window; most fills
 // (clearing an empty memo) change nothing.
 void TMemo::SetPlainTextIfChanged(const QString& text) {
-  if (text != PlainText()) setPlainText(text);
+  if (text == PlainText()) return;
+  // Through the document: the edit's own setPlainText also works out where the caret
+  // shows, a third of the cost, for a memo that shows its text from the top anyway.
+  document()->setPlainText(text);
+  verticalScrollBar()->setValue(0);
 }
 
 int TMemo::CountedLength(const QString& text) const {
