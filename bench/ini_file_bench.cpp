@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "example_files.h"
 #include "infofiles/core/ini_file.h"
 
 namespace {
@@ -19,31 +20,8 @@ struct Key {
 
 // The fixed keys of an upload information file, then two for each NetSales entry.
 std::vector<Key> UploadInfoKeys(int entries) {
-  std::vector<Key> keys = {
-      {"ZIQ upload", "Filename", "mygrid.zip"},
-      {"ZIQ upload", "Replacements", "mygrid10.zip"},
-      {"ZIQ upload", "Version", "1.1"},
-      {"ZIQ upload", "FileURL", ""},
-      {"ZIQ upload", "Description", "String grid with sorting and column filters."},
-      {"ZIQ upload", "Delphi 1.0", "Y"},
-      {"ZIQ upload", "Delphi 2.0", "Y"},
-      {"ZIQ upload", "Delphi 3.0", "N"},
-      {"ZIQ upload", "C++Builder 1.0", "N"},
-      {"ZIQ upload", "File Status", "Freeware"},
-      {"ZIQ upload", "Full Source", "Included"},
-      {"ZIQ upload", "Category", "Visible Components"},
-      {"ZIQ upload", "Note", "Free for any use."},
-      {"ZIQ upload", "Additional info", "Text file ( extension txt )"},
-      {"ZIQ Support", "ZIQ Support", "Y"},
-      {"Versions available", "Delphi 1.0", ""},
-      {"Versions available", "Delphi 2.0", ""},
-      {"Versions available", "Delphi 3.0", "d30free/mygrid3.zip"},
-      {"Versions available", "C++Builder 1.0", ""},
-      {"Uploader", "Author name", "A. Sample"},
-      {"Uploader", "Author E-mail", ""},
-      {"Uploader", "Author URL", ""},
-      {"Uploader", "Author name was", "A. Sampel"},
-  };
+  std::vector<Key> keys;
+  for (const ExampleKey& k : kExampleFixedKeys) keys.push_back({k.section, k.key, k.value});
   for (int n = 1; n <= entries; ++n) {
     const std::string section = "NetSales_" + std::to_string(n);
     keys.push_back({section, "ID", "GRID-" + std::to_string(n)});

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/form_ziq_main.h"
+#include "example_files.h"
 #include "netsales/core/net_sales.h"
 #include "platform/application.h"
 #include "platform/services.h"
@@ -90,32 +91,8 @@ void OursOpen(benchmark::State& state) {
 void WriteWithQSettings(const QString& path, int entries) {
   QFile::remove(path);
   QSettings ini(path, QSettings::IniFormat);
-  auto put = [&](const char* group, const char* key, const QString& value) {
-    ini.setValue(QString(group) + "/" + key, value);
-  };
-  put("ZIQ upload", "Filename", "mygrid.zip");
-  put("ZIQ upload", "Replacements", "mygrid10.zip");
-  put("ZIQ upload", "Version", "1.1");
-  put("ZIQ upload", "FileURL", "");
-  put("ZIQ upload", "Description", "String grid with sorting and column filters.");
-  put("ZIQ upload", "Delphi 1.0", "Y");
-  put("ZIQ upload", "Delphi 2.0", "Y");
-  put("ZIQ upload", "Delphi 3.0", "N");
-  put("ZIQ upload", "C++Builder 1.0", "N");
-  put("ZIQ upload", "File Status", "Freeware");
-  put("ZIQ upload", "Full Source", "Included");
-  put("ZIQ upload", "Category", "Visible Components");
-  put("ZIQ upload", "Note", "Free for any use.");
-  put("ZIQ upload", "Additional info", "Text file ( extension txt )");
-  put("ZIQ Support", "ZIQ Support", "Y");
-  put("Versions available", "Delphi 1.0", "");
-  put("Versions available", "Delphi 2.0", "");
-  put("Versions available", "Delphi 3.0", "d30free/mygrid3.zip");
-  put("Versions available", "C++Builder 1.0", "");
-  put("Uploader", "Author name", "A. Sample");
-  put("Uploader", "Author E-mail", "");
-  put("Uploader", "Author URL", "");
-  put("Uploader", "Author name was", "A. Sampel");
+  for (const ExampleKey& k : kExampleFixedKeys)
+    ini.setValue(QString(k.section) + "/" + k.key, QString(k.value));
   for (int i = 0; i < entries; ++i) {
     const QString group = "NetSales_" + QString::number(i + 1) + "/";
     ini.setValue(group + "ID", "GRID-" + QString::number(i));
@@ -133,25 +110,7 @@ void QSettingsOpen(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = dir.filePath("mygrid.inf");
   WriteWithQSettings(path, int(state.range(0)));
-  const char* keys[] = {"ZIQ upload/Filename",
-                        "ZIQ upload/Replacements",
-                        "ZIQ upload/Version",
-                        "ZIQ upload/FileURL",
-                        "ZIQ upload/Description",
-                        "ZIQ upload/Delphi 1.0",
-                        "ZIQ upload/Delphi 2.0",
-                        "ZIQ upload/Delphi 3.0",
-                        "ZIQ upload/C++Builder 1.0",
-                        "ZIQ upload/File Status",
-                        "ZIQ upload/Full Source",
-                        "ZIQ upload/Category",
-                        "ZIQ upload/Note",
-                        "ZIQ upload/Additional info",
-                        "ZIQ Support/ZIQ Support",
-                        "Versions available/Delphi 1.0",
-                        "Versions available/Delphi 2.0",
-                        "Versions available/Delphi 3.0",
-                        "Versions available/C++Builder 1.0"};
+
   int touch = 0;
   for (auto _ : state) {
     // QSettings keeps a parsed copy of a file it read and skips reading it again while
@@ -165,7 +124,10 @@ void QSettingsOpen(benchmark::State& state) {
     file.close();
     state.ResumeTiming();
     QSettings ini(path, QSettings::IniFormat);
-    for (const char* key : keys) benchmark::DoNotOptimize(ini.value(key).toString());
+    // The keys an Open reads: all but the uploader's.
+    for (const ExampleKey& k : kExampleFixedKeys)
+      if (QString(k.section) != "Uploader")
+        benchmark::DoNotOptimize(ini.value(QString(k.section) + "/" + k.key).toString());
     for (int n = 1;; ++n) {
       const QString group = "NetSales_" + QString::number(n) + "/";
       const QString id = ini.value(group + "ID", "Nothing more").toString();

@@ -1,7 +1,46 @@
 #pragma once
 // The example upload information file with one NetSales entry, saved while the
 // previous-name field was shown, and the uploader profile saved from the same fields:
-// the bytes the program must write for them.
+// the keys, in the order the program writes them, and the bytes it must write.
+
+struct ExampleKey {
+  const char* section;
+  const char* key;
+  const char* value;
+};
+
+// The keys of every upload information file, with the example's values.
+inline constexpr ExampleKey kExampleFixedKeys[] = {
+    {"ZIQ upload", "Filename", "mygrid.zip"},
+    {"ZIQ upload", "Replacements", "mygrid10.zip"},
+    {"ZIQ upload", "Version", "1.1"},
+    {"ZIQ upload", "FileURL", ""},
+    {"ZIQ upload", "Description", "String grid with sorting and column filters."},
+    {"ZIQ upload", "Delphi 1.0", "Y"},
+    {"ZIQ upload", "Delphi 2.0", "Y"},
+    {"ZIQ upload", "Delphi 3.0", "N"},
+    {"ZIQ upload", "C++Builder 1.0", "N"},
+    {"ZIQ upload", "File Status", "Freeware"},
+    {"ZIQ upload", "Full Source", "Included"},
+    {"ZIQ upload", "Category", "Visible Components"},
+    {"ZIQ upload", "Note", "Free for any use."},
+    {"ZIQ upload", "Additional info", "Text file ( extension txt )"},
+    {"ZIQ Support", "ZIQ Support", "Y"},
+    {"Versions available", "Delphi 1.0", ""},
+    {"Versions available", "Delphi 2.0", ""},
+    {"Versions available", "Delphi 3.0", "d30free/mygrid3.zip"},
+    {"Versions available", "C++Builder 1.0", ""},
+    {"Uploader", "Author name", "A. Sample"},
+    {"Uploader", "Author E-mail", ""},
+    {"Uploader", "Author URL", ""},
+    {"Uploader", "Author name was", "A. Sampel"},
+};
+
+// The example's one NetSales entry.
+inline constexpr ExampleKey kExampleNetSalesKeys[] = {
+    {"NetSales_1", "ID", "GRID-PRO"},
+    {"NetSales_1", "Info", "Professional edition with printing."},
+};
 
 inline constexpr char kExampleFile[] =
     "[ZIQ upload]\r\n"

@@ -17,34 +17,14 @@ struct KeyWrite {
   const char* value;
 };
 
-// The upload information file of one freeware component with one NetSales entry.
-const KeyWrite kExampleInfoFile[] = {
-    {"ZIQ upload", "Filename", "mygrid.zip"},
-    {"ZIQ upload", "Replacements", "mygrid10.zip"},
-    {"ZIQ upload", "Version", "1.1"},
-    {"ZIQ upload", "FileURL", ""},
-    {"ZIQ upload", "Description", "String grid with sorting and column filters."},
-    {"ZIQ upload", "Delphi 1.0", "Y"},
-    {"ZIQ upload", "Delphi 2.0", "Y"},
-    {"ZIQ upload", "Delphi 3.0", "N"},
-    {"ZIQ upload", "C++Builder 1.0", "N"},
-    {"ZIQ upload", "File Status", "Freeware"},
-    {"ZIQ upload", "Full Source", "Included"},
-    {"ZIQ upload", "Category", "Visible Components"},
-    {"ZIQ upload", "Note", "Free for any use."},
-    {"ZIQ upload", "Additional info", "Text file ( extension txt )"},
-    {"ZIQ Support", "ZIQ Support", "Y"},
-    {"Versions available", "Delphi 1.0", ""},
-    {"Versions available", "Delphi 2.0", ""},
-    {"Versions available", "Delphi 3.0", "d30free/mygrid3.zip"},
-    {"Versions available", "C++Builder 1.0", ""},
-    {"Uploader", "Author name", "A. Sample"},
-    {"Uploader", "Author E-mail", ""},
-    {"Uploader", "Author URL", ""},
-    {"Uploader", "Author name was", "A. Sampel"},
-    {"NetSales_1", "ID", "GRID-PRO"},
-    {"NetSales_1", "Info", "Professional edition with printing."},
-};
+// The example's keys in the order they are written.
+std::vector<KeyWrite> ExampleWrites() {
+  std::vector<KeyWrite> writes;
+  for (const ExampleKey& k : kExampleFixedKeys) writes.push_back({k.section, k.key, k.value});
+  for (const ExampleKey& k : kExampleNetSalesKeys) writes.push_back({k.section, k.key, k.value});
+  return writes;
+}
+const std::vector<KeyWrite> kExampleInfoFile = ExampleWrites();
 
 TEST(core_ini_file, writing_the_example_keys_gives_the_example_file_byte_for_byte) {
   TempFolder folder;
