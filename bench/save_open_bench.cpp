@@ -111,6 +111,10 @@ void QSettingsOpen(benchmark::State& state) {
   const QString path = dir.filePath("mygrid.inf");
   WriteWithQSettings(path, int(state.range(0)));
 
+  // The keys an Open reads: all but the uploader's, named as QSettings names them.
+  QStringList keys;
+  for (const ExampleKey& k : kExampleFixedKeys)
+    if (QString(k.section) != "Uploader") keys << QString(k.section) + "/" + k.key;
   int touch = 0;
   for (auto _ : state) {
     // QSettings keeps a parsed copy of a file it read and skips reading it again while
@@ -124,10 +128,7 @@ void QSettingsOpen(benchmark::State& state) {
     file.close();
     state.ResumeTiming();
     QSettings ini(path, QSettings::IniFormat);
-    // The keys an Open reads: all but the uploader's.
-    for (const ExampleKey& k : kExampleFixedKeys)
-      if (QString(k.section) != "Uploader")
-        benchmark::DoNotOptimize(ini.value(QString(k.section) + "/" + k.key).toString());
+    for (const QString& key : keys) benchmark::DoNotOptimize(ini.value(key).toString());
     for (int n = 1;; ++n) {
       const QString group = "NetSales_" + QString::number(n) + "/";
       const QString id = ini.value(group + "ID", "Nothing more").toString();
