@@ -28,12 +28,6 @@ class TAnswerWith : public TDialogService {
   }
 };
 
-class TFolderModule : public TModuleService {
- public:
-  std::string folder;
-  std::string ModuleFileName() override { return folder + "/quillbox"; }
-};
-
 struct TSetup {
   QTemporaryDir dir;
   TAnswerWith* dialogs = nullptr;
@@ -43,13 +37,11 @@ struct TSetup {
     auto answer = std::make_unique<TAnswerWith>();
     dialogs = answer.get();
     Services::SetDialogs(std::move(answer));
-    auto module = std::make_unique<TFolderModule>();
-    module->folder = dir.path().toStdString();
     QFile profile(dir.filePath("uploader.ini"));
     profile.open(QIODevice::WriteOnly);
     profile.write("[Uploader]\r\nAuthor name=A. Sample\r\nAuthor name was=A. Sampel\r\n");
     profile.close();
-    Services::SetModule(std::move(module));
+    Services::SetModule(std::make_unique<TModuleAt>(dir.filePath("quillbox").toStdString()));
     window = std::make_unique<TFormZIQMain>();
     FormZIQMain = window.get();
     TFormZIQMain& w = *window;

@@ -15,16 +15,6 @@
 #include "platform/services.h"
 
 namespace {
-// A profile in a temporary folder, so the window opens as it does for a returning user.
-class TTempModule : public TModuleService {
- public:
-  explicit TTempModule(std::string dir) : dir_(std::move(dir)) {}
-  std::string ModuleFileName() override { return dir_ + "/quillbox"; }
-
- private:
-  std::string dir_;
-};
-
 class TQuietDialogs : public TDialogService {
  public:
   int MessageBox(const TMessageRequest&) override { return mrOk; }
@@ -52,7 +42,8 @@ int main(int argc, char** argv) {
       "[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=a.sample@example.org\r\n"
       "Author URL=https://a-sample.example/\r\n");
   profile.close();
-  Services::SetModule(std::make_unique<TTempModule>(programDir.path().toStdString()));
+  // A profile in a temporary folder, so the window opens as it does for a returning user.
+  Services::SetModule(std::make_unique<TModuleAt>(programDir.filePath("quillbox").toStdString()));
   Services::SetDialogs(std::make_unique<TQuietDialogs>());
   Application->Title = "ZIQ inf file creater";
   Application->HelpFile = "QUILLBOX.HLP";

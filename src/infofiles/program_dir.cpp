@@ -6,9 +6,7 @@
 #include "platform/services.h"
 
 std::string ProgramDir() {
-  const std::string module = Services::Module().ModuleFileName();
-  const auto separator = module.find_last_of('/');
-  return separator == std::string::npos ? std::string() : module.substr(0, separator + 1);
+  return Services::ModuleDirectory();
 }
 
 std::string UploaderProfilePath() {

@@ -10,11 +10,6 @@
 namespace {
 TApplication theApplication;
 
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // Events of a window that is being destroyed reach no handler: its controls are
 // going away one by one.
 bool WindowIsGoing(QObject* sender) {
@@ -28,7 +23,7 @@ bool WindowIsGoing(QObject* sender) {
 TApplication* const Application = &theApplication;
 
 bool TApplication::HelpCommand(int Command, long Data) {
-  const std::string helpFile = DirectoryOf(Services::Module().ModuleFileName()) + HelpFile;
+  const std::string helpFile = Services::ModuleDirectory() + HelpFile;
   Services::Help().Help(helpFile, Command, Data);
   return true;
 }

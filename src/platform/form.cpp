@@ -104,7 +104,6 @@ int TForm::ShowModal() {
   setAttribute(Qt::WA_DeleteOnClose, false);
   show();
   QEventLoop loop;
-  QMetaObject::Connection closed = connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
   // The loop ends when the form hides, which closing does.
   struct HideWatch : QObject {
     QEventLoop* loop;
@@ -117,6 +116,5 @@ int TForm::ShowModal() {
   installEventFilter(&watch);
   if (isVisible()) loop.exec();
   removeEventFilter(&watch);
-  disconnect(closed);
   return mrCancel;
 }

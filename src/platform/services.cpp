@@ -42,6 +42,12 @@ TModuleService& Module() {
   return module.Get();
 }
 
+std::string ModuleDirectory() {
+  const std::string fileName = Module().ModuleFileName();
+  const auto separator = fileName.find_last_of('/');
+  return separator == std::string::npos ? std::string() : fileName.substr(0, separator + 1);
+}
+
 std::unique_ptr<TDialogService> SetDialogs(std::unique_ptr<TDialogService> service) {
   return dialogs.Set(std::move(service));
 }

@@ -57,10 +57,23 @@ class TModuleService {
   virtual std::string ModuleFileName() = 0;
 };
 
+// A program file at a fixed path: for tools and tests that place the program's folder.
+class TModuleAt : public TModuleService {
+ public:
+  explicit TModuleAt(std::string fileName) : fileName_(std::move(fileName)) {}
+  std::string ModuleFileName() override { return fileName_; }
+
+ private:
+  std::string fileName_;
+};
+
 namespace Services {
 TDialogService& Dialogs();
 THelpService& Help();
 TModuleService& Module();
+
+// The directory of the running program's file, with its trailing separator.
+std::string ModuleDirectory();
 
 // Install a replacement; nullptr brings back the default. Gives back the one replaced.
 std::unique_ptr<TDialogService> SetDialogs(std::unique_ptr<TDialogService> service);

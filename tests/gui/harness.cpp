@@ -31,17 +31,6 @@ bool ScriptedDialogs::FileDialog(TFileDialogRequest& request) {
   return true;
 }
 
-namespace {
-class FolderModule : public TModuleService {
- public:
-  explicit FolderModule(std::string folder) : folder_(std::move(folder)) {}
-  std::string ModuleFileName() override { return folder_ + "quillbox"; }
-
- private:
-  std::string folder_;
-};
-}  // namespace
-
 void WindowTest::SetUp() {
   ASSERT_TRUE(programDir_.isValid() && scratchDir_.isValid());
   auto scripted = std::make_unique<ScriptedDialogs>();
@@ -50,7 +39,7 @@ void WindowTest::SetUp() {
   auto recording = std::make_unique<RecordingHelp>();
   help = recording.get();
   savedHelp_ = Services::SetHelp(std::move(recording));
-  savedModule_ = Services::SetModule(std::make_unique<FolderModule>(ProgramFolder()));
+  savedModule_ = Services::SetModule(std::make_unique<TModuleAt>(ProgramFolder() + "quillbox"));
 }
 
 void WindowTest::TearDown() {

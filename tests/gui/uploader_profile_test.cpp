@@ -26,16 +26,6 @@ class WindowWatchingDialogs : public TDialogService {
   std::unique_ptr<TDialogService> inner_;
 };
 
-// The program lies in the given folder.
-class ProgramIn : public TModuleService {
- public:
-  explicit ProgramIn(std::string folder) : folder_(std::move(folder)) {}
-  std::string ModuleFileName() override { return folder_ + "quillbox"; }
-
- private:
-  std::string folder_;
-};
-
 const char* const kProfileWithoutPrevious =
     "[Uploader]\r\nAuthor name=A. Sampel\r\nAuthor E-mail=sampel@example.net\r\n"
     "Author URL=http://example.net/\r\n";
@@ -94,7 +84,7 @@ TEST_F(UploaderProfileTest, a_long_program_folder_is_named_whole_in_the_first_ru
   std::string folder = TempPath("");
   for (int i = 0; folder.size() < 300; ++i) folder += "a program folder " + std::to_string(i) + "/";
   std::filesystem::create_directories(folder);
-  Services::SetModule(std::make_unique<ProgramIn>(folder));
+  Services::SetModule(std::make_unique<TModuleAt>(folder + "quillbox"));
 
   OpenWindow(false);
   ASSERT_EQ(dialogs->messages.size(), 1u);
