@@ -26,17 +26,18 @@ void ReadFlag(TIniFile& ini, const char* section, const char* key, TCheckBox* bo
 void ReadChoice(TIniFile& ini, const char* section, const char* key, TComboBox* list) {
   list->SetItemIndex(list->IndexOf(ini.ReadString(section, key, "")));
 }
-}  // namespace
 
-// While only a link is stored nothing is proposed; otherwise the file name's part up to
-// its first "." with "inf", or "*.inf".
-static std::string ProposedFileName(const std::string& fileName) {
+// The save dialog's name for a file name: its part up to the first "." with "inf",
+// or "*.inf" when it has no ".".
+std::string ProposedFileName(const std::string& fileName) {
   const auto dot = fileName.find('.');
   if (dot == std::string::npos) return "*.inf";
   return cp1252::ToUtf8(fileName.substr(0, dot + 1)) + "inf";
 }
+}  // namespace
 
 void TFormZIQMain::IniSaveBtnClick(QObject*) {
+  // While only a link is stored, nothing is proposed.
   if (FileURL->Text().empty()) SaveDialog1->FileName = ProposedFileName(FName->Text());
   if (!SaveDialog1->Execute()) return;
   EraseFile(SaveDialog1->FileName);
