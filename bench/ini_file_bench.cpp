@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "example_files.h"
-#include "infofiles/core/ini_file.h"
+#include "core/ini_file.h"
 
 namespace {
 

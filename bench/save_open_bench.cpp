@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/form_ziq_main.h"
+#include "window/form_ziq_main.h"
 #include "example_files.h"
-#include "netsales/core/net_sales.h"
+#include "core/net_sales.h"
 #include "platform/application.h"
 #include "platform/services.h"
 

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/about_box.h"
-#include "app/form_ziq_main.h"
-#include "netsales/core/net_sales.h"
+#include "window/about_box.h"
+#include "window/form_ziq_main.h"
+#include "core/net_sales.h"
 #include "platform/application.h"
 #include "platform/services.h"
 

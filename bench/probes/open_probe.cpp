@@ -2,7 +2,7 @@
 // Timed whole, with its peak memory, by the hostile-file benchmark.
 #include <QApplication>
 
-#include "app/form_ziq_main.h"
+#include "window/form_ziq_main.h"
 #include "platform/application.h"
 #include "platform/services.h"
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/form_ziq_main.h"
+#include "window/form_ziq_main.h"
 #include "platform/application.h"
 
 int main(int, char** argv) {

@@ -2,7 +2,7 @@
 // message loop. Nothing is read from the command line.
 #include <QApplication>
 
-#include "app/form_ziq_main.h"
+#include "window/form_ziq_main.h"
 #include "platform/application.h"
 
 int main(int, char** argv) {

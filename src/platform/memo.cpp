@@ -10,7 +10,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "infofiles/core/join_lines.h"
+#include "core/join_lines.h"
 #include "platform/application.h"
 #include "platform/edit.h"
 #include "platform/text.h"

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <string>
 
-#include "infofiles/core/text_lines.h"
+#include "core/text_lines.h"
 #include "platform/control.h"
 
 class TMemo : public TControl<QPlainTextEdit> {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "infofiles/core/cp1252.h"
+#include "core/cp1252.h"
 
 QString FromAnsi(const std::string& text) {
   QString result;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "infofiles/core/ini_file.h"
+#include "core/ini_file.h"
 #include "temp_folder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "infofiles/core/ini_file.h"
+#include "core/ini_file.h"
 #include "temp_folder.h"
 
 namespace {

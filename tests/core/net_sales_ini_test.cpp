@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "infofiles/core/ini_file.h"
-#include "netsales/core/net_sales.h"
+#include "core/ini_file.h"
+#include "core/net_sales.h"
 #include "temp_folder.h"
 #include "watched_list.h"
 

@@ -1,4 +1,4 @@
-#include "netsales/core/net_sales.h"
+#include "core/net_sales.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "netsales/core/net_sales.h"
+#include "core/net_sales.h"
 
 // A list that counts its notifications and what it looked like at each.
 struct WatchedList {

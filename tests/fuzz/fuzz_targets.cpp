@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "infofiles/core/ini_file.h"
-#include "infofiles/core/ini_text.h"
-#include "netsales/core/net_sales.h"
+#include "core/ini_file.h"
+#include "core/ini_text.h"
+#include "core/net_sales.h"
 
 namespace {
 const char* const kKeys[][2] = {{"ZIQ upload", "Filename"},  {"ZIQ upload", "Description"},

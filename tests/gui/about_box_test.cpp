@@ -1,5 +1,5 @@
 // The About box: a fresh modal box for every press of "&About", gone when it closes.
-#include "app/about_box.h"
+#include "window/about_box.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,5 +1,5 @@
 // Clearing all fields after a confirmation.
-#include "netsales/core/net_sales.h"
+#include "core/net_sales.h"
 #include "upload_info_steps.h"
 
 using ClearFieldsTest = UploadInfoTest;

@@ -1,7 +1,7 @@
 // Saves that cannot write: the error shown, what is left on disk and on screen.
 #include <filesystem>
 
-#include "infofiles/core/ini_file.h"
+#include "core/ini_file.h"
 #include "upload_info_steps.h"
 
 namespace fs = std::filesystem;

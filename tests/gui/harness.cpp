@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "netsales/core/net_sales.h"
+#include "core/net_sales.h"
 
 int ScriptedDialogs::MessageBox(const TMessageRequest& request) {
   messages.push_back(request);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form_ziq_main.h"
+#include "window/form_ziq_main.h"
 #include "platform/services.h"
 
 // Gives the next scripted answer to each dialog and records what was asked.

@@ -5,7 +5,7 @@
 #include <QTextLayout>
 
 #include "harness.h"
-#include "infofiles/core/join_lines.h"
+#include "core/join_lines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QKeyEvent>
 
 #include "harness.h"
-#include "netsales/core/net_sales.h"
+#include "core/net_sales.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Opening an upload information file: what comes back into the fields, and how values
 // the program never writes are taken.
-#include "netsales/core/net_sales.h"
+#include "core/net_sales.h"
 #include "upload_info_steps.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "harness.h"
-#include "infofiles/core/ini_file.h"
-#include "netsales/core/net_sales.h"
+#include "core/ini_file.h"
+#include "core/net_sales.h"
 
 namespace {
 // Fails the k-th key write from now on (counting from 1); 0 fails none.

@@ -1,7 +1,7 @@
 // Saving an upload information file: what is written, the save dialog, cancelling.
 #include <filesystem>
 
-#include "netsales/core/net_sales.h"
+#include "core/net_sales.h"
 #include "upload_info_steps.h"
 
 using SaveFileTest = UploadInfoTest;

@@ -1,6 +1,6 @@
 // Starting the program: the window's first state, with and without a profile.
 #include "harness.h"
-#include "netsales/core/net_sales.h"
+#include "core/net_sales.h"
 
 TEST_F(WindowTest, with_a_profile_the_window_opens_on_the_welcome_page_without_a_message) {
   OpenWindow();

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "netsales/core/net_sales.h"
+#include "core/net_sales.h"
 
 void UploadInfoTest::OpenWithProfile(const std::string& profile) {
   WriteProfile(profile);

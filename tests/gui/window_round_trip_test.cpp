@@ -4,8 +4,8 @@
 #include <random>
 
 #include "harness.h"
-#include "infofiles/core/join_lines.h"
-#include "netsales/core/net_sales.h"
+#include "core/join_lines.h"
+#include "core/net_sales.h"
 
 namespace {
 class RandomUpload {

@@ -1,6 +1,6 @@
-#include "wizard/form_builder.h"
+#include "window/form_builder.h"
 
-#include "wizard/glyphs.h"
+#include "window/glyphs.h"
 
 namespace formdef {
 namespace {

@@ -1,4 +1,4 @@
-#include "infofiles/program_dir.h"
+#include "window/program_dir.h"
 
 #include <filesystem>
 #include <system_error>

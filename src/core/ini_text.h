@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "infofiles/core/join_lines.h"  // kMaxValueLength
+#include "core/join_lines.h"  // kMaxValueLength
 
 namespace ini {
 

@@ -1,6 +1,6 @@
-#include "app/form_ziq_main.h"
+#include "window/form_ziq_main.h"
 
-#include "netsales/core/net_sales.h"
+#include "core/net_sales.h"
 #include "platform/application.h"
 
 TFormZIQMain* FormZIQMain = nullptr;

@@ -1,8 +1,8 @@
 // The uploader profile: the author's own data in uploader.ini beside the program.
-#include "app/form_ziq_main.h"
-#include "infofiles/core/ini_file.h"
-#include "infofiles/ini_file_scope.h"
-#include "infofiles/program_dir.h"
+#include "window/form_ziq_main.h"
+#include "core/ini_file.h"
+#include "window/ini_file_scope.h"
+#include "window/program_dir.h"
 
 void TFormZIQMain::LoadUploaderInfo() {
   const std::string path = UploaderProfilePath();

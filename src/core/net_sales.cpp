@@ -1,9 +1,9 @@
-#include "netsales/core/net_sales.h"
+#include "core/net_sales.h"
 
 #include <limits>
 
-#include "infofiles/core/ini_file.h"
-#include "infofiles/core/join_lines.h"
+#include "core/ini_file.h"
+#include "core/join_lines.h"
 
 namespace {
 

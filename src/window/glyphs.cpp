@@ -1,4 +1,4 @@
-#include "wizard/glyphs.h"
+#include "window/glyphs.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,5 @@
 // F1 anywhere in the window asks for the help topic of the page on screen.
-#include "app/form_ziq_main.h"
+#include "window/form_ziq_main.h"
 #include "platform/application.h"
 
 void TFormZIQMain::FormKeyDown(QObject*, WORD& Key, TShiftState) {

@@ -3,8 +3,8 @@
 // command runs, and releases it however the command ends.
 #include <string>
 
-#include "app/form_ziq_main.h"
-#include "infofiles/core/ini_file.h"
+#include "window/form_ziq_main.h"
+#include "core/ini_file.h"
 
 class TIniFileScope {
  public:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "infofiles/core/text_lines.h"
+#include "core/text_lines.h"
 
 class TIniFile;
 

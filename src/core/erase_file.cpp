@@ -2,8 +2,8 @@
 #include <fstream>
 #include <utility>
 
-#include "infofiles/core/ini_file.h"
-#include "infofiles/core/native_path.h"
+#include "core/ini_file.h"
+#include "core/native_path.h"
 
 namespace fs = std::filesystem;
 

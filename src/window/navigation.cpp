@@ -1,5 +1,5 @@
 // Page navigation and the switches that act within one page.
-#include "app/form_ziq_main.h"
+#include "window/form_ziq_main.h"
 
 void TFormZIQMain::NextBtnClick(QObject*) {
   if (Notebook->PageIndex() + 1 < Notebook->PageCount())

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "infofiles/core/text_lines.h"
+#include "core/text_lines.h"
 
 // The longest value an INI key holds.
 constexpr std::size_t kMaxValueLength = 255;

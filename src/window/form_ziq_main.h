@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the whole user interface of the program, a wizard of eleven pages.
-// Declared here; its form definition and navigation live in wizard/, the Save, Open,
-// Clear and profile commands in infofiles/, the NetSales page in netsales/, help and
-// the About box here in app/.
+// Declared here; its behaviours are defined beside it in files named for what they do:
+// form_definition (every control), navigation, upload_info_commands (Save, Open, Clear),
+// uploader_profile, net_sales_page, context_help and about_box.
 #include <memory>
 
 #include "platform/buttons.h"
@@ -162,8 +162,8 @@ class TFormZIQMain : public TForm {
   TIniFile* IniFile = nullptr;
 
  private:
-  void DefineForm();        // builds every control of every page (wizard/)
-  void LoadUploaderInfo();  // the profile load, the last step of FormCreate (infofiles/)
+  void DefineForm();        // builds every control of every page (form_definition)
+  void LoadUploaderInfo();  // the profile load, the last step of FormCreate (uploader_profile)
 };
 
 // The one main window, and the NetSales list that lives exactly as long as it.

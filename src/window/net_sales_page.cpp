@@ -1,8 +1,8 @@
 // The NetSales page: shows and edits the list's current entry.
 #include <cstdio>
 
-#include "app/form_ziq_main.h"
-#include "netsales/core/net_sales.h"
+#include "window/form_ziq_main.h"
+#include "core/net_sales.h"
 
 // The list's change notification: the page always shows the current entry.
 void TFormZIQMain::WatchNetSales(TNetSales*) {

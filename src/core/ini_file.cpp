@@ -1,12 +1,12 @@
-#include "infofiles/core/ini_file.h"
+#include "core/ini_file.h"
 
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <utility>
 
-#include "infofiles/core/ini_text.h"
-#include "infofiles/core/native_path.h"
+#include "core/ini_text.h"
+#include "core/native_path.h"
 
 namespace fs = std::filesystem;
 

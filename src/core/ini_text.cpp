@@ -1,4 +1,4 @@
-#include "infofiles/core/ini_text.h"
+#include "core/ini_text.h"
 
 namespace ini {
 namespace {

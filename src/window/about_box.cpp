@@ -1,10 +1,10 @@
-#include "app/about_box.h"
+#include "window/about_box.h"
 
 #include <memory>
 
-#include "app/form_ziq_main.h"
-#include "wizard/form_builder.h"
-#include "wizard/glyphs.h"
+#include "window/form_ziq_main.h"
+#include "window/form_builder.h"
+#include "window/glyphs.h"
 
 TFormAbout* FormAbout = nullptr;
 

@@ -1,9 +1,9 @@
 // The main window's form definition: every control of every page with its name, place,
 // text, settings and handlers. Controls are created in tab order within their
 // container, which is also the order in which later ones lie over earlier ones.
-#include "app/form_ziq_main.h"
-#include "wizard/form_builder.h"
-#include "wizard/glyphs.h"
+#include "window/form_ziq_main.h"
+#include "window/form_builder.h"
+#include "window/glyphs.h"
 
 using namespace formdef;
 

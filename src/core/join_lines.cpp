@@ -1,4 +1,4 @@
-#include "infofiles/core/join_lines.h"
+#include "core/join_lines.h"
 
 #include <string_view>
 
