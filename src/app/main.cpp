@@ -1,19 +1,23 @@
-// Starts the program: the application's title and help file, the main window, the
-// message loop. Nothing is read from the command line.
+// Starts the program: the command line first (its options need no display), then the
+// application's title and help file, the main window, the message loop.
 #include <QApplication>
+#include <iostream>
 
-#include "window/form_ziq_main.h"
+#include "app/command_line.h"
+#include "app/start_window.h"
 #include "platform/application.h"
+#include "window/form_ziq_main.h"
 
-int main(int, char** argv) {
-  int argc = 1;  // Qt sees the program's name only
-  QApplication app(argc, argv);
+int main(int argc, char** argv) {
+  const TCommandLine command = ParseCommandLine(argc, argv);
+  if (command.Option || !command.Error.empty())
+    return RunCommandLineOption(command, std::cout, std::cerr);
+
+  int qtArgc = 1;  // Qt sees the program's name only
+  QApplication app(qtArgc, argv);
+  QGuiApplication::setDesktopFileName(ZIQ_APP_ID);
   Application->Title = "ZIQ inf file creater";
   Application->HelpFile = "QUILLBOX.HLP";
-  FormZIQMain = new TFormZIQMain;
-  FormZIQMain->show();
-  const int result = app.exec();
-  delete FormZIQMain;
-  FormZIQMain = nullptr;
-  return result;
+  std::unique_ptr<TFormZIQMain> window = StartMainWindow(command.File);
+  return app.exec();
 }

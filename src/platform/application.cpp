@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/form.h"
 #include "platform/services.h"
@@ -18,12 +20,30 @@ bool WindowIsGoing(QObject* sender) {
   auto* form = dynamic_cast<TForm*>(widget->window());
   return form && form->Destroying();
 }
+
+bool IsFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+// The help file beside the program; else in the data folder of an installed tree
+// (bin/program and share/program/), found relative to the program so that a moved tree
+// still finds it. When neither holds it, the path beside the program.
+std::string FindHelpFile(const std::string& name) {
+  const std::string programDir = Services::ModuleDirectory();
+  const std::string beside = programDir + name;
+  if (IsFile(beside)) return beside;
+  const std::string fileName = Services::Module().ModuleFileName();
+  const std::string programName = fileName.substr(fileName.find_last_of('/') + 1);
+  const std::string installed = programDir + "../share/" + programName + "/" + name;
+  return IsFile(installed) ? installed : beside;
+}
 }  // namespace
 
 TApplication* const Application = &theApplication;
 
 bool TApplication::HelpCommand(int Command, long Data) {
-  const std::string helpFile = Services::ModuleDirectory() + HelpFile;
+  const std::string helpFile = FindHelpFile(HelpFile);
   Services::Help().Help(helpFile, Command, Data);
   return true;
 }

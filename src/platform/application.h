@@ -9,7 +9,7 @@
 class TApplication {
  public:
   std::string Title;     // shown as the caption of the application's own message boxes
-  std::string HelpFile;  // a bare file name, looked up beside the program
+  std::string HelpFile;  // a bare file name, looked up beside the program, then in share/
 
   // Passes a help request to the help service with the full path of the help file.
   bool HelpCommand(int Command, long Data);

@@ -1,8 +1,8 @@
 // The main window's form definition: every control of every page with its name, place,
 // text, settings and handlers. Controls are created in tab order within their
 // container, which is also the order in which later ones lie over earlier ones.
-#include "window/form_ziq_main.h"
 #include "window/form_builder.h"
+#include "window/form_ziq_main.h"
 #include "window/glyphs.h"
 
 using namespace formdef;
@@ -26,6 +26,7 @@ void TFormZIQMain::DefineForm() {
   setFont(WindowFont());
   setWindowIcon(glyphs::WindowIcon());
   KeyPreview = true;
+  setAcceptDrops(true);  // an upload information file dropped on it opens (open_named_file)
   OnKeyDown = [this](QObject* sender, WORD& key, TShiftState shift) {
     FormKeyDown(sender, key, shift);
   };

@@ -2,8 +2,9 @@
 // The main window: the whole user interface of the program, a wizard of eleven pages.
 // Declared here; its behaviours are defined beside it in files named for what they do:
 // form_definition (every control), navigation, upload_info_commands (Save, Open, Clear),
-// uploader_profile, net_sales_page, context_help and about_box.
+// uploader_profile, net_sales_page, context_help, about_box and open_named_file.
 #include <memory>
+#include <string>
 
 #include "platform/buttons.h"
 #include "platform/check_box.h"
@@ -158,8 +159,20 @@ class TFormZIQMain : public TForm {
   void AuthorInfoChanged(QObject* Sender);
   void WriteUploaderInfo(TIniFile& Ini);
 
+  // What Open does once its dialog has given a path: clear, read the file into the
+  // fields, and make it the save dialog's name (upload_info_commands).
+  void OpenUploadInfoFile(const std::string& path);
+  // Opens a file named on the command line or dropped on the window as Open does; a
+  // file that cannot be read is named in a message and the fields stay as they are
+  // (open_named_file).
+  void OpenNamedFile(const std::string& path);
+
   // The INI accessor of the command in progress; nothing between commands.
   TIniFile* IniFile = nullptr;
+
+ protected:
+  // An upload information file dragged anywhere over the window opens on its drop.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void DefineForm();        // builds every control of every page (form_definition)

@@ -1,16 +1,61 @@
 #include "window/program_dir.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/services.h"
 
+namespace {
+const char* const kProfileName = "uploader.ini";
+
+// The program file's own name names its folders elsewhere.
+std::string ProgramName() {
+  const std::string fileName = Services::Module().ModuleFileName();
+  return fileName.substr(fileName.find_last_of('/') + 1);
+}
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  const passwd* user = getpwuid(geteuid());
+  return user && user->pw_dir ? user->pw_dir : "";
+}
+
+// The user's configuration folder. A relative $XDG_CONFIG_HOME is not valid and counts
+// as unset.
+std::string ConfigFolder() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && config[0] == '/') return config;
+  return HomeFolder() + "/.config";
+}
+}  // namespace
+
 std::string ProgramDir() {
   return Services::ModuleDirectory();
 }
 
+std::string UploaderProfileDir() {
+  const std::string programDir = ProgramDir();
+  if (FileExists(programDir + kProfileName) || MayCreateFileIn(programDir)) return programDir;
+  return ConfigFolder() + "/" + ProgramName() + "/";
+}
+
 std::string UploaderProfilePath() {
-  return ProgramDir() + "uploader.ini";
+  return UploaderProfileDir() + kProfileName;
+}
+
+void CreateFolderFor(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+}
+
+bool MayCreateFileIn(const std::string& folder) {
+  return faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 bool FileExists(const std::string& path) {

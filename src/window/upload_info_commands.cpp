@@ -1,10 +1,10 @@
 // Save, Open and Clear of an upload information file.
-#include "window/form_ziq_main.h"
 #include "core/cp1252.h"
 #include "core/ini_file.h"
 #include "core/join_lines.h"
-#include "window/ini_file_scope.h"
 #include "core/net_sales.h"
+#include "window/form_ziq_main.h"
+#include "window/ini_file_scope.h"
 
 namespace {
 const char* const kUpload = "ZIQ upload";
@@ -79,9 +79,13 @@ void TFormZIQMain::WriteUploaderInfo(TIniFile& Ini) {
 
 void TFormZIQMain::IniReadBtnClick(QObject*) {
   if (!OpenDialog1->Execute()) return;
+  OpenUploadInfoFile(OpenDialog1->FileName);
+}
+
+void TFormZIQMain::OpenUploadInfoFile(const std::string& path) {
   ClearAllFields();
-  SaveDialog1->FileName = OpenDialog1->FileName;
-  TIniFileScope scope(*this, OpenDialog1->FileName);
+  SaveDialog1->FileName = path;
+  TIniFileScope scope(*this, path);
   TIniFile& ini = scope.Ini();
   ReadText(ini, kUpload, "Filename", FName);
   ReadText(ini, kUpload, "Replacements", Replaces);

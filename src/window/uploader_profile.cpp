@@ -1,6 +1,7 @@
-// The uploader profile: the author's own data in uploader.ini beside the program.
-#include "window/form_ziq_main.h"
+// The uploader profile: the author's own data in uploader.ini, beside the program where
+// it can live there (see UploaderProfileDir).
 #include "core/ini_file.h"
+#include "window/form_ziq_main.h"
 #include "window/ini_file_scope.h"
 #include "window/program_dir.h"
 
@@ -9,7 +10,7 @@ void TFormZIQMain::LoadUploaderInfo() {
   if (!FileExists(path)) {
     // A first run: the wizard waits on the uploader page until the profile is saved.
     ShowMessage("Please do save uploader information first.\rThis data will be kept in \r" +
-                ProgramDir() + "uploader.ini" + " file.");
+                UploaderProfileDir() + "uploader.ini" + " file.");
     Notebook->SetPageIndex(1);
     NextBtn->SetEnabled(false);
     BackBtn->SetEnabled(false);
@@ -36,6 +37,7 @@ void TFormZIQMain::SaveUploaderInfoBtnClick(QObject*) {
   if (FileExists(path) && MessageDlg("Overwrite existing file uploader.ini ?",
                                      TMsgDlgType::mtConfirmation, mbYesNo) == mrNo)
     return;
+  CreateFolderFor(path);
   EraseFile(path);
   {
     TIniFileScope scope(*this, path);

@@ -1,0 +1,72 @@
+// A file named on the command line, or dropped on the window, opens as one chosen in
+// the open dialog does.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "window/form_ziq_main.h"
+
+namespace {
+// Why a file cannot be read, or nothing when it can. The dialog only offers files
+// that exist; a name typed on a command line may be anything.
+std::string WhyUnreadable(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  struct stat status {};
+  const bool isFolder = fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+  ::close(fd);
+  return isFolder ? std::strerror(EISDIR) : std::string();
+}
+
+// The one local .inf file a drag carries, or nothing.
+std::string DraggedUploadInfoFile(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().front();
+  if (!url.isLocalFile() || !url.fileName().endsWith(".inf", Qt::CaseInsensitive)) return {};
+  return url.toLocalFile().toStdString();
+}
+
+bool IsDragEvent(QEvent::Type type) {
+  return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+}
+}  // namespace
+
+void TFormZIQMain::OpenNamedFile(const std::string& path) {
+  const std::string problem = WhyUnreadable(path);
+  if (!problem.empty()) {
+    ShowMessage("Unable to open " + path + ": " + problem + ".");
+    return;
+  }
+  OpenDialog1->FileName = path;
+  OpenUploadInfoFile(path);
+}
+
+// Watches the drags over every control of the window, so that an edit, which takes a
+// dropped text of its own, does not take the file's name as text.
+bool TFormZIQMain::eventFilter(QObject* watched, QEvent* event) {
+  if (!IsDragEvent(event->type())) return TForm::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this || Destroying() || !isEnabled())
+    return TForm::eventFilter(watched, event);
+  auto* drag = static_cast<QDropEvent*>(event);
+  const std::string path = DraggedUploadInfoFile(drag->mimeData());
+  if (path.empty()) return TForm::eventFilter(watched, event);
+  drag->setDropAction(Qt::CopyAction);
+  drag->accept();
+  if (event->type() == QEvent::Drop) {
+    // The drag's source waits for the drop to end; the file opens (and may show a
+    // message) once it has.
+    QTimer::singleShot(0, this, [this, path] { Application->Run([&] { OpenNamedFile(path); }); });
+  }
+  return true;
+}
