@@ -1,0 +1,189 @@
+// The command line: options that print and end, a file opened at start as Open opens
+// one, and an upload information file dropped on the window.
+#include "app/command_line.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <sstream>
+
+#include "app/start_window.h"
+#include "upload_info_steps.h"
+
+namespace {
+struct ParseCase {
+  std::vector<const char*> args;  // after the program's name
+  std::string option;             // the option that runs, or empty for the window
+  std::optional<std::string> file;
+  bool error;
+};
+
+TCommandLine Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "quillbox");
+  return ParseCommandLine(int(args.size()), args.data());
+}
+}  // namespace
+
+TEST(CommandLine, reads_a_file_or_one_option) {
+  const ParseCase cases[] = {
+      {{}, "", std::nullopt, false},
+      {{"mygrid.inf"}, "", "mygrid.inf", false},
+      {{"--", "-odd.inf"}, "", "-odd.inf", false},
+      {{"-"}, "", "-", false},
+      {{"--help"}, "--help", std::nullopt, false},
+      {{"--version"}, "--version", std::nullopt, false},
+      {{"a.inf", "b.inf"}, "", std::nullopt, true},
+      {{"--version", "a.inf"}, "--version", std::nullopt, true},
+      {{"--bogus"}, "", std::nullopt, true},
+      {{"-v"}, "", std::nullopt, true},
+  };
+  for (const ParseCase& c : cases) {
+    std::string line;
+    for (const char* arg : c.args) line += std::string(" ") + arg;
+    SCOPED_TRACE("quillbox" + line);
+    const TCommandLine command = Parse(c.args);
+    EXPECT_EQ(command.Option ? command.Option->Name : "", c.option);
+    EXPECT_EQ(command.File, c.file);
+    EXPECT_EQ(!command.Error.empty(), c.error) << command.Error;
+  }
+}
+
+TEST(CommandLine, help_and_version_print_and_a_usage_error_says_what_went_wrong) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLineOption(Parse({"--version"}), out, err), 0);
+  EXPECT_TRUE(QString::fromStdString(out.str()).contains(
+      QRegularExpression("^quillbox \\d+\\.\\d+\\.\\d+\\n$")))
+      << out.str();
+
+  out.str("");
+  EXPECT_EQ(RunCommandLineOption(Parse({"--help"}), out, err), 0);
+  EXPECT_NE(out.str().find("Usage: quillbox [FILE]"), std::string::npos) << out.str();
+  for (const TCommandLineOption& option : CommandLineOptions())
+    EXPECT_NE(out.str().find(option.Name), std::string::npos) << option.Name;
+  EXPECT_EQ(err.str(), "");
+
+  out.str("");
+  EXPECT_EQ(RunCommandLineOption(Parse({"--bogus"}), out, err), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "quillbox: unknown option '--bogus'\nTry 'quillbox --help'.\n");
+}
+
+class FileAtStartTest : public UploadInfoTest {
+ protected:
+  // Starts the window as the program does with FILE on its command line.
+  void StartWith(const std::optional<std::string>& file) {
+    window = StartMainWindow(file);
+    w = window.get();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  }
+  std::string ExampleFile() {
+    const std::string path = TempPath("mygrid.inf");
+    WriteBytes(path, kExampleFile);
+    return path;
+  }
+};
+
+TEST_F(FileAtStartTest, a_file_given_at_start_fills_the_fields_as_open_does) {
+  const std::string path = ExampleFile();
+  WriteProfile(kExampleProfile);
+  StartWith(path);
+  EXPECT_TRUE(dialogs->messages.empty());
+  ExpectExampleFields();
+  EXPECT_EQ(w->Notebook->PageIndex(), 0);
+  EXPECT_EQ(w->IniFile, nullptr);
+  // Both dialogs go on from the file, as after Open.
+  EXPECT_EQ(w->SaveDialog1->FileName, path);
+  dialogs->fileNames.push_back(std::nullopt);
+  GoToPage(0);
+  Click(w->IniReadBtn);
+  EXPECT_EQ(LastProposal(), path);
+}
+
+TEST_F(FileAtStartTest, on_a_first_run_the_file_opens_and_the_lock_still_holds) {
+  StartWith(ExampleFile());
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_EQ(dialogs->messages[0].Text.rfind("Please do save uploader information first.", 0), 0u);
+  ExpectExampleFields();
+  EXPECT_EQ(w->Notebook->PageIndex(), 1);
+  EXPECT_FALSE(w->NextBtn->isEnabled());
+  EXPECT_FALSE(w->BackBtn->isEnabled());
+  EXPECT_EQ(w->AuthorName->Text(), "") << "opening a file never touches the profile";
+}
+
+TEST_F(FileAtStartTest, a_file_that_cannot_be_read_is_named_and_the_fields_stay_empty) {
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {{TempPath("missing.inf"), "No such file or directory"},
+               {TempPath(""), "Is a directory"},
+               {TempPath("missing/folder/mygrid.inf"), "No such file or directory"}};
+  WriteProfile(kExampleProfile);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    dialogs->messages.clear();
+    StartWith(c.path);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].Text, "Unable to open " + c.path + ": " + c.reason + ".");
+    EXPECT_EQ(dialogs->messages[0].Buttons, unsigned(mbOK));
+    ExpectClearedFields(-1);
+    EXPECT_EQ(w->Notebook->PageIndex(), 0);
+    EXPECT_EQ(w->AuthorName->Text(), "A. Sample");
+    CloseWindow();
+  }
+}
+
+class FileDropTest : public UploadInfoTest {
+ protected:
+  // Drags files over a control of the window and drops them there, as a file manager
+  // does; gives whether the window took the drop.
+  bool Drop(QWidget* target, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    data.setText(paths.join('\n'));
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    // The file opens once the drop has ended.
+    QCoreApplication::processEvents();
+    return enter.isAccepted() && drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+  }
+};
+
+TEST_F(FileDropTest, an_inf_file_dropped_on_an_edit_opens_as_open_does) {
+  const std::string path = TempPath("MyGrid.INF");
+  WriteBytes(path, kExampleFile);
+  OpenWithProfile();
+  GoToPage(2);
+  Type(w->FName, "typed.zip");
+  EXPECT_TRUE(Drop(w->FName, {QString::fromStdString(path)}));
+  ExpectExampleFields();
+  EXPECT_EQ(w->FName->Text(), "mygrid.zip") << "the file's name went in as text";
+  EXPECT_EQ(w->Notebook->PageIndex(), 2);
+  EXPECT_EQ(w->SaveDialog1->FileName, path);
+}
+
+TEST_F(FileDropTest, other_drops_are_left_to_the_controls) {
+  const std::string inf = TempPath("a.inf"), zip = TempPath("a.zip");
+  WriteBytes(inf, kExampleFile);
+  WriteBytes(zip, "PK");
+  OpenWithProfile();
+  GoToPage(2);
+  EXPECT_FALSE(Drop(w->Label1, {QString::fromStdString(zip)}));
+  EXPECT_FALSE(Drop(w->Label1, {QString::fromStdString(inf), QString::fromStdString(zip)}));
+  ExpectClearedFields(-1);
+}
+
+TEST_F(FileDropTest, a_dropped_file_that_is_gone_is_named_and_the_fields_stay) {
+  OpenWithProfile();
+  GoToPage(2);
+  Type(w->FName, "typed.zip");
+  const std::string path = TempPath("gone.inf");
+  EXPECT_TRUE(Drop(w, {QString::fromStdString(path)}));
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_EQ(dialogs->messages[0].Text, "Unable to open " + path + ": No such file or directory.");
+  EXPECT_EQ(w->FName->Text(), "typed.zip");
+}
