@@ -1,5 +1,8 @@
 #include "app/start_window.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/application.h"
 #include "window/form_ziq_main.h"
 
@@ -7,6 +10,13 @@ std::unique_ptr<TFormZIQMain> StartMainWindow(const std::optional<std::string>& 
   auto window = std::make_unique<TFormZIQMain>();
   window->show();
   // After the profile load, so a first run keeps its lock.
-  if (file) Application->Run([&] { window->OpenNamedFile(*file); });
+  // A name relative to the working folder becomes a whole path, which the dialogs and
+  // messages name later.
+  if (file) {
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(*file, error);
+    const std::string path = error ? *file : whole.lexically_normal().string();
+    Application->Run([&] { window->OpenNamedFile(path); });
+  }
   return window;
 }

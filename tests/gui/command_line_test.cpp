@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <filesystem>
 #include <sstream>
 
 #include "app/start_window.h"
@@ -97,6 +98,17 @@ TEST_F(FileAtStartTest, a_file_given_at_start_fills_the_fields_as_open_does) {
   GoToPage(0);
   Click(w->IniReadBtn);
   EXPECT_EQ(LastProposal(), path);
+}
+
+TEST_F(FileAtStartTest, a_name_relative_to_the_working_folder_opens_as_a_whole_path) {
+  const std::string path = ExampleFile();
+  WriteProfile(kExampleProfile);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(path).parent_path());
+  StartWith("./mygrid.inf");
+  std::filesystem::current_path(before);
+  ExpectExampleFields();
+  EXPECT_EQ(w->SaveDialog1->FileName, path);
 }
 
 TEST_F(FileAtStartTest, on_a_first_run_the_file_opens_and_the_lock_still_holds) {

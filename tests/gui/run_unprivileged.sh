@@ -16,7 +16,18 @@ export ZIQ_UNWRITABLE_FOLDERS="$work/folders" HOME="$work/home" XDG_RUNTIME_DIR=
 export TMPDIR="$work/home"
 if [ "$(id -u)" -eq 0 ]; then
   chown nobody "$work/home" "$work/runtime"
-  set -- setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
+  # The build may lie where "nobody" cannot reach (such as under /root): run a copy of
+  # the test program, and of the leak suppressions it is told about.
+  program=$1
+  shift
+  cp "$program" "$work/tests"
+  suppressions=$(printf '%s\n' "${LSAN_OPTIONS:-}" | sed -n 's/^\(.*:\)\{0,1\}suppressions=\([^:]*\).*/\2/p')
+  if [ -n "$suppressions" ]; then
+    cp "$suppressions" "$work/lsan.supp"
+    LSAN_OPTIONS=$(printf '%s\n' "$LSAN_OPTIONS" | sed "s#\(^\|:\)suppressions=[^:]*#\1suppressions=$work/lsan.supp#")
+    export LSAN_OPTIONS
+  fi
+  set -- setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$work/tests" "$@"
 fi
 status=0
 "$@" || status=$?
