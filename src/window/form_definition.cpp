@@ -1,8 +1,8 @@
 // The main window's form definition: every control of every page with its name, place,
 // text, settings and handlers. Controls are created in tab order within their
 // container, which is also the order in which later ones lie over earlier ones.
-#include "window/form_ziq_main.h"
 #include "window/form_builder.h"
+#include "window/form_ziq_main.h"
 #include "window/glyphs.h"
 
 using namespace formdef;
@@ -258,6 +258,7 @@ void TFormZIQMain::DefineForm() {
   ClearBtn = SpeedButton(page, "ClearBtn", {150, 326, 129, 25}, "Clear fields", glyphs::RedCross(),
                          Images::Two);
   ClearBtn->OnClick = on(&TFormZIQMain::ClearBtnClick);
+  DefineUploadCheck(page);  // in the free space between the page's own controls
 
   // The file dialogs.
   SaveDialog1 = new TSaveDialog(this);

@@ -2,8 +2,10 @@
 // The main window: the whole user interface of the program, a wizard of eleven pages.
 // Declared here; its behaviours are defined beside it in files named for what they do:
 // form_definition (every control), navigation, upload_info_commands (Save, Open, Clear),
+// upload_info_mapping (the fields as the upload model), upload_check_page,
 // uploader_profile, net_sales_page, context_help and about_box.
 #include <memory>
+#include <string>
 
 #include "platform/buttons.h"
 #include "platform/check_box.h"
@@ -18,6 +20,9 @@
 
 class TIniFile;
 class TNetSales;
+class TUploadCheckList;
+struct UploadInfo;
+struct UploaderInfo;
 
 class TFormZIQMain : public TForm {
   Q_OBJECT
@@ -128,6 +133,7 @@ class TFormZIQMain : public TForm {
   TSpeedButton* IniSaveBtn;
   TLabel* AfterSaveLabel;
   TSpeedButton* ClearBtn;
+  TUploadCheckList* UploadCheckList;  // what the upload check finds (upload_check_page)
   // The file dialogs.
   TSaveDialog* SaveDialog1;
   TOpenDialog* OpenDialog1;
@@ -158,11 +164,23 @@ class TFormZIQMain : public TForm {
   void AuthorInfoChanged(QObject* Sender);
   void WriteUploaderInfo(TIniFile& Ini);
 
+  // The Open command after its dialog: clears the fields and fills them from the file.
+  void OpenUploadInfoFile(const std::string& path);
+  // The upload fields as the upload model, and back (upload_info_mapping).
+  UploadInfo UploadInfoFromControls() const;
+  UploaderInfo UploaderInfoFromControls() const;
+  void PutUploadInfoIntoControls(const UploadInfo& info);
+  // The upload check on the last page: brought up to date when the page shows; a
+  // finding's link turns to its page and puts the focus into its control.
+  void RefreshUploadCheck();
+  void UploadFindingClick(int page, const std::string& control, int netSaleEntry);
+
   // The INI accessor of the command in progress; nothing between commands.
   TIniFile* IniFile = nullptr;
 
  private:
-  void DefineForm();        // builds every control of every page (form_definition)
+  void DefineForm();                      // builds every control of every page (form_definition)
+  void DefineUploadCheck(QWidget* page);  // the check's list on the last page
   void LoadUploaderInfo();  // the profile load, the last step of FormCreate (uploader_profile)
 };
 
