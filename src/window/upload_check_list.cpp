@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include "core/cp1252.h"
 #include "platform/application.h"
@@ -21,13 +20,9 @@ TUploadCheckList::TUploadCheckList(QWidget* parent) : QScrollArea(parent) {
   verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setWidgetResizable(true);
   viewport()->setAutoFillBackground(false);
   FContent = new QWidget;
   FContent->setAutoFillBackground(false);
-  FLines = new QVBoxLayout(FContent);
-  FLines->setContentsMargins(0, 0, 0, 0);
-  FLines->setSpacing(2);
   setWidget(FContent);
   // A plain, smaller face of the window's font, so that a few findings fit.
   QFont font = parent->font();
@@ -43,20 +38,20 @@ QLabel* TUploadCheckList::AddLine(const QString& html) {
   line->setTextFormat(Qt::RichText);
   line->setFocusPolicy(Qt::NoFocus);
   line->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-  FLines->addWidget(line);
+  line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  FLines.push_back(line);
+  line->show();
   return line;
 }
 
 void TUploadCheckList::ShowFindings(const std::vector<UploadFinding>& findings) {
   FFindings = findings;
-  // Later, not now: the old lines may be the one whose link is being handled.
-  while (QLayoutItem* item = FLines->takeAt(0)) {
-    if (QWidget* line = item->widget()) {
-      line->hide();
-      line->deleteLater();
-    }
-    delete item;
+  // Later, not now: the old lines may hold the link being handled.
+  for (QLabel* line : FLines) {
+    line->hide();
+    line->deleteLater();
   }
+  FLines.clear();
   if (findings.empty()) {
     AddLine(kNothingFound)->setObjectName("UploadCheckComplete");
   } else {
@@ -80,6 +75,29 @@ void TUploadCheckList::ShowFindings(const std::vector<UploadFinding>& findings) 
       });
     }
   }
-  FLines->addStretch(1);
+  PlaceLines();
   verticalScrollBar()->setValue(0);
+}
+
+// Each line as high as its wrapped text at the width there is, one below the other; the
+// width leaves room for the scroll bar when the lines need it.
+void TUploadCheckList::PlaceLines() {
+  const int gap = 3;
+  auto place = [&](int width) {
+    int top = 0;
+    for (QLabel* line : FLines) {
+      const int height = line->heightForWidth(width);
+      line->setGeometry(0, top, width, height);
+      top += height + gap;
+    }
+    FContent->resize(width, std::max(0, top - gap));
+    return top - gap;
+  };
+  const int width = viewport()->width();
+  if (place(width) > viewport()->height()) place(width - verticalScrollBar()->sizeHint().width());
+}
+
+void TUploadCheckList::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  PlaceLines();
 }

@@ -9,7 +9,6 @@
 #include "core/upload_check.h"
 
 class QLabel;
-class QVBoxLayout;
 
 class TUploadCheckList : public QScrollArea {
   Q_OBJECT
@@ -27,8 +26,10 @@ class TUploadCheckList : public QScrollArea {
 
  private:
   QLabel* AddLine(const QString& html);
+  void PlaceLines();
+  void resizeEvent(QResizeEvent* event) override;
 
   std::vector<UploadFinding> FFindings;
   QWidget* FContent;
-  QVBoxLayout* FLines;
+  std::vector<QLabel*> FLines;
 };
