@@ -48,6 +48,7 @@ void TUploadCheckList::ShowFindings(const std::vector<UploadFinding>& findings) 
   FFindings = findings;
   // Later, not now: the old lines may hold the link being handled.
   for (QLabel* line : FLines) {
+    line->setObjectName(QString());
     line->hide();
     line->deleteLater();
   }
