@@ -1,6 +1,7 @@
 #include "core/upload_check.h"
 
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -214,6 +215,9 @@ void CheckOtherFiles(const UploadInfo& info, Findings& found) {
 }
 
 void CheckNetSales(const std::vector<NetSaleEntry>& entries, Findings& found) {
+  // The first entry with each ID; the list may be long, and the check runs each time
+  // the last page shows.
+  std::unordered_map<std::string, std::size_t> first;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string& id = entries[i].ID;
     if (Blank(id)) {
@@ -224,14 +228,10 @@ void CheckNetSales(const std::vector<NetSaleEntry>& entries, Findings& found) {
       found.AddEntry(TUploadField::NetSaleID, i,
                      "has the ID \"Nothing more\", which ends the list when the file is read: "
                      "give it the store's ID.");
-    } else {
-      for (std::size_t j = 0; j < i; ++j) {
-        if (entries[j].ID != id) continue;
-        found.AddEntry(TUploadField::NetSaleID, i,
-                       "has the same product ID as entry " + std::to_string(j + 1) +
-                           ": give each product its own, or delete the one too many.");
-        break;
-      }
+    } else if (const auto [earlier, isNew] = first.emplace(id, i); !isNew) {
+      found.AddEntry(TUploadField::NetSaleID, i,
+                     "has the same product ID as entry " + std::to_string(earlier->second + 1) +
+                         ": give each product its own, or delete the one too many.");
     }
   }
 }
