@@ -168,6 +168,7 @@ class TFormZIQMain : public TForm {
   void OpenUploadInfoFile(const std::string& path);
   // The upload fields as the upload model, and back (upload_info_mapping).
   UploadInfo UploadInfoFromControls() const;
+  UploadInfo UploadValuesFromControls() const;  // all but the NetSales entries
   UploaderInfo UploaderInfoFromControls() const;
   void PutUploadInfoIntoControls(const UploadInfo& info);
   // The upload check on the last page: brought up to date when the page shows; a

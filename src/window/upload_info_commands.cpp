@@ -24,7 +24,8 @@ void TFormZIQMain::IniSaveBtnClick(QObject*) {
   {
     TIniFileScope scope(*this, SaveDialog1->FileName);
     TIniFile& ini = scope.Ini();
-    WriteUploadKeys(ini, UploadInfoFromControls());
+    // The NetSales entries are written by the list, which moves its current entry.
+    WriteUploadKeys(ini, UploadValuesFromControls());
     WriteUploaderInfo(ini);
     NetSales->SaveToIniFile(ini);
   }

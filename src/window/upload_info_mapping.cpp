@@ -22,6 +22,13 @@ UploaderInfo TFormZIQMain::UploaderInfoFromControls() const {
 }
 
 UploadInfo TFormZIQMain::UploadInfoFromControls() const {
+  UploadInfo info = UploadValuesFromControls();
+  for (int i = 0; i < NetSales->Count(); ++i)
+    info.NetSales.push_back({NetSales->Items(i)->ID(), NetSales->Items(i)->GetInfoText()});
+  return info;
+}
+
+UploadInfo TFormZIQMain::UploadValuesFromControls() const {
   UploadInfo info;
   info.FileName = FName->Text();
   info.Replacements = Replaces->Text();
@@ -44,8 +51,6 @@ UploadInfo TFormZIQMain::UploadInfoFromControls() const {
   info.OtherCppBuilder10 = c10a->Text();
   info.StoreOnlyLink = LinkPanel->Visible();
   info.Uploader = UploaderInfoFromControls();
-  for (int i = 0; i < NetSales->Count(); ++i)
-    info.NetSales.push_back({NetSales->Items(i)->ID(), NetSales->Items(i)->GetInfoText()});
   return info;
 }
 
