@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "window/form_ziq_main.h"
-#include "example_files.h"
 #include "core/net_sales.h"
+#include "example_files.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "window/form_ziq_main.h"
 
 namespace {
 class TAnswerWith : public TDialogService {
@@ -84,7 +84,7 @@ void WriteWithQSettings(const QString& path, int entries) {
   QFile::remove(path);
   QSettings ini(path, QSettings::IniFormat);
   for (const ExampleKey& k : kExampleFixedKeys)
-    ini.setValue(QString(k.section) + "/" + k.key, QString(k.value));
+    ini.setValue(QString::fromStdString(k.section + "/" + k.key), QString::fromStdString(k.value));
   for (int i = 0; i < entries; ++i) {
     const QString group = "NetSales_" + QString::number(i + 1) + "/";
     ini.setValue(group + "ID", "GRID-" + QString::number(i));
@@ -106,7 +106,7 @@ void QSettingsOpen(benchmark::State& state) {
   // The keys an Open reads: all but the uploader's, named as QSettings names them.
   QStringList keys;
   for (const ExampleKey& k : kExampleFixedKeys)
-    if (QString(k.section) != "Uploader") keys << QString(k.section) + "/" + k.key;
+    if (k.section != "Uploader") keys << QString::fromStdString(k.section + "/" + k.key);
   int touch = 0;
   for (auto _ : state) {
     // QSettings keeps a parsed copy of a file it read and skips reading it again while

@@ -1,46 +1,63 @@
 #pragma once
 // The example upload information file with one NetSales entry, saved while the
 // previous-name field was shown, and the uploader profile saved from the same fields:
-// the keys, in the order the program writes them, and the bytes it must write.
+// the model's values, the keys in the order the program writes them, and the bytes it
+// must write.
+
+#include <string>
+#include <vector>
+
+#include "core/upload_info.h"
+
+// The example upload as the model holds it.
+inline UploadInfo ExampleUploadInfo() {
+  UploadInfo info;
+  info.FileName = "mygrid.zip";
+  info.Replacements = "mygrid10.zip";
+  info.Version = "1.1";
+  info.Description = "String grid with sorting and column filters.";
+  info.Delphi10 = true;
+  info.Delphi20 = true;
+  info.FileStatus = "Freeware";
+  info.FullSource = "Included";
+  info.Category = "Visible Components";
+  info.Note = "Free for any use.";
+  info.AdditionalInfo = "Text file ( extension txt )";
+  info.Support = true;
+  info.OtherDelphi30 = "d30free/mygrid3.zip";
+  info.Uploader.AuthorName = "A. Sample";
+  info.Uploader.AuthorPrevName = "A. Sampel";
+  info.Uploader.PrevNameShown = true;
+  info.NetSales = {{"GRID-PRO", "Professional edition with printing."}};
+  return info;
+}
 
 struct ExampleKey {
-  const char* section;
-  const char* key;
-  const char* value;
+  std::string section;
+  std::string key;
+  std::string value;
 };
 
-// The keys of every upload information file, with the example's values.
-inline constexpr ExampleKey kExampleFixedKeys[] = {
-    {"ZIQ upload", "Filename", "mygrid.zip"},
-    {"ZIQ upload", "Replacements", "mygrid10.zip"},
-    {"ZIQ upload", "Version", "1.1"},
-    {"ZIQ upload", "FileURL", ""},
-    {"ZIQ upload", "Description", "String grid with sorting and column filters."},
-    {"ZIQ upload", "Delphi 1.0", "Y"},
-    {"ZIQ upload", "Delphi 2.0", "Y"},
-    {"ZIQ upload", "Delphi 3.0", "N"},
-    {"ZIQ upload", "C++Builder 1.0", "N"},
-    {"ZIQ upload", "File Status", "Freeware"},
-    {"ZIQ upload", "Full Source", "Included"},
-    {"ZIQ upload", "Category", "Visible Components"},
-    {"ZIQ upload", "Note", "Free for any use."},
-    {"ZIQ upload", "Additional info", "Text file ( extension txt )"},
-    {"ZIQ Support", "ZIQ Support", "Y"},
-    {"Versions available", "Delphi 1.0", ""},
-    {"Versions available", "Delphi 2.0", ""},
-    {"Versions available", "Delphi 3.0", "d30free/mygrid3.zip"},
-    {"Versions available", "C++Builder 1.0", ""},
-    {"Uploader", "Author name", "A. Sample"},
-    {"Uploader", "Author E-mail", ""},
-    {"Uploader", "Author URL", ""},
-    {"Uploader", "Author name was", "A. Sampel"},
-};
+// The keys of every upload information file, from the program's one table of keys,
+// with the example's values: the upload keys and the uploader's.
+inline std::vector<ExampleKey> ExampleFixedKeys() {
+  const UploadInfo info = ExampleUploadInfo();
+  std::vector<ExampleKey> keys;
+  for (std::size_t i = 0; i < kUploadKeyCount + kUploaderKeyCount; ++i) {
+    const TUploadKey& row = kUploadKeys[i];
+    keys.push_back({row.Section, row.Key, FileValue(info, row.Field)});
+  }
+  return keys;
+}
+inline const std::vector<ExampleKey> kExampleFixedKeys = ExampleFixedKeys();
 
 // The example's one NetSales entry.
-inline constexpr ExampleKey kExampleNetSalesKeys[] = {
-    {"NetSales_1", "ID", "GRID-PRO"},
-    {"NetSales_1", "Info", "Professional edition with printing."},
-};
+inline std::vector<ExampleKey> ExampleNetSalesKeys() {
+  const NetSaleEntry entry = ExampleUploadInfo().NetSales.at(0);
+  return {{NetSaleSection(1), UploadKey(TUploadField::NetSaleID).Key, entry.ID},
+          {NetSaleSection(1), UploadKey(TUploadField::NetSaleInfo).Key, entry.Info}};
+}
+inline const std::vector<ExampleKey> kExampleNetSalesKeys = ExampleNetSalesKeys();
 
 inline constexpr char kExampleFile[] =
     "[ZIQ upload]\r\n"

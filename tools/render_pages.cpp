@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "window/about_box.h"
-#include "window/form_ziq_main.h"
 #include "core/net_sales.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "window/about_box.h"
+#include "window/form_ziq_main.h"
 
 namespace {
 class TQuietDialogs : public TDialogService {
@@ -62,6 +62,31 @@ int main(int argc, char** argv) {
     NetSales->GoFirst();
     window.Notebook->SetPageIndex(9);
     ok &= Save(&window, out + "/page09-entries.png");
+
+    // The last page once the fields are filled: complete, then with a few flaws the
+    // upload check finds, and with the after-save label shown.
+    window.FName->SetText("mygrid.zip");
+    window.FileVersion->SetText("1.1");
+    window.FileStatus->SetItemIndex(0);
+    window.FullSource->SetItemIndex(0);
+    window.FileCategory->SetItemIndex(window.FileCategory->IndexOf("Visible Components"));
+    window.Description->SetText("String grid with sorting and column filters.");
+    window.Notebook->SetPageIndex(0);
+    window.Notebook->SetPageIndex(10);
+    ok &= Save(&window, out + "/page10-complete.png");
+    window.FName->SetText("MyGrid.zip");
+    window.d30a->SetText("mygrid.zip");
+    window.AuthorEMail->SetText("a.sample at example.org");
+    NetSales->GoLast();
+    NetSales->SetCurrentID("GRID-PRO");
+    window.Notebook->SetPageIndex(0);
+    window.Notebook->SetPageIndex(10);
+    ok &= Save(&window, out + "/page10-findings.png");
+    window.AfterSaveLabel->Show();
+    QApplication::processEvents();  // a scroll area shows its scroll bar from the event loop
+    ok &= Save(&window, out + "/page10-after-save.png");
+    window.AfterSaveLabel->Hide();
+
     TFormAbout about(&window);
     about.show();
     ok &= Save(&about, out + "/about.png");

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "app/check_command.h"
+
 namespace {
 const char* const kProgram = "quillbox";
 
@@ -29,6 +31,10 @@ std::vector<TCommandLineOption> MakeOptions() {
                        out << kProgram << " " << ZIQ_VERSION << "\n";
                        return 0;
                      }});
+  options.push_back({"--check", "FILE...",
+                     "check upload information files for what the archive would reject", true,
+                     [](const std::vector<std::string>& files, std::ostream& out,
+                        std::ostream& err) { return RunCheckCommand(files, out, err); }});
   return options;
 }
 

@@ -1,27 +1,7 @@
 #include "core/net_sales.h"
 
-#include <limits>
-
 #include "core/ini_file.h"
 #include "core/join_lines.h"
-
-namespace {
-
-const char kNothingMore[] = "Nothing more";
-
-// The most entries a list can address with its 16-bit index.
-constexpr int kMaxEntries = std::numeric_limits<int16_t>::max();
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 void TNetSaleObject::SetID(const std::string& id) {
   FID = id.substr(0, kMaxNetSalesIDLength);
@@ -136,9 +116,7 @@ void TNetSales::SaveToIniFile(TIniFile& IniFile) {
   try {
     for (int i = 0; i < Count(); ++i) {
       FItemIndex = static_cast<int16_t>(i);
-      const std::string section = "NetSales_" + std::to_string(i + 1);
-      IniFile.WriteString(section, "ID", GetCurrentID());
-      IniFile.WriteString(section, "Info", GetCurrentInfoText());
+      WriteNetSaleSection(IniFile, i + 1, {GetCurrentID(), GetCurrentInfoText()});
     }
   } catch (...) {
     finish();
@@ -148,11 +126,13 @@ void TNetSales::SaveToIniFile(TIniFile& IniFile) {
 }
 
 void TNetSales::LoadFromIniFile(TIniFile& IniFile) {
-  for (int n = 1; Count() < kMaxEntries; ++n) {
-    const std::string section = "NetSales_" + std::to_string(n);
-    const std::string id = IniFile.ReadString(section, "ID", kNothingMore);
-    if (SameIgnoringCase(id, kNothingMore)) break;
-    DoAddItem(id, IniFile.ReadString(section, "Info", kNothingMore));
+  LoadEntries(ReadNetSaleEntries(IniFile, kMaxNetSaleEntries - std::size_t(Count())));
+}
+
+void TNetSales::LoadEntries(const std::vector<NetSaleEntry>& entries) {
+  for (const NetSaleEntry& entry : entries) {
+    if (std::size_t(Count()) >= kMaxNetSaleEntries) break;
+    DoAddItem(entry.ID, entry.Info);
   }
   FItemIndex = -1;
   if (Count() > 0) SetItemIndex(0);

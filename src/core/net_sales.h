@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "core/text_lines.h"
+#include "core/upload_info.h"
 
 class TIniFile;
 
 // Longest product ID an entry keeps.
-constexpr std::size_t kMaxNetSalesIDLength = 40;
+constexpr std::size_t kMaxNetSalesIDLength = UploadKey(TUploadField::NetSaleID).TypingLimit;
 
 class TNetSaleObject {
  public:
@@ -63,6 +64,9 @@ class TNetSales {
 
   void SaveToIniFile(TIniFile& IniFile);
   void LoadFromIniFile(TIniFile& IniFile);
+  // What LoadFromIniFile does with the entries it read: appends them without a
+  // notification each, then makes the first entry current with one notification.
+  void LoadEntries(const std::vector<NetSaleEntry>& entries);
 
  private:
   void Notify();

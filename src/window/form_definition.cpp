@@ -259,6 +259,7 @@ void TFormZIQMain::DefineForm() {
   ClearBtn = SpeedButton(page, "ClearBtn", {150, 326, 129, 25}, "Clear fields", glyphs::RedCross(),
                          Images::Two);
   ClearBtn->OnClick = on(&TFormZIQMain::ClearBtnClick);
+  DefineUploadCheck(page);  // in the free space between the page's own controls
 
   // The file dialogs.
   SaveDialog1 = new TSaveDialog(this);

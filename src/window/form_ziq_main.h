@@ -2,6 +2,7 @@
 // The main window: the whole user interface of the program, a wizard of eleven pages.
 // Declared here; its behaviours are defined beside it in files named for what they do:
 // form_definition (every control), navigation, upload_info_commands (Save, Open, Clear),
+// upload_info_mapping (the fields as the upload model), upload_check_page,
 // uploader_profile, net_sales_page, context_help, about_box and open_named_file.
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@
 
 class TIniFile;
 class TNetSales;
+class TUploadCheckList;
+struct UploadInfo;
+struct UploaderInfo;
 
 class TFormZIQMain : public TForm {
   Q_OBJECT
@@ -129,6 +133,7 @@ class TFormZIQMain : public TForm {
   TSpeedButton* IniSaveBtn;
   TLabel* AfterSaveLabel;
   TSpeedButton* ClearBtn;
+  TUploadCheckList* UploadCheckList;  // what the upload check finds (upload_check_page)
   // The file dialogs.
   TSaveDialog* SaveDialog1;
   TOpenDialog* OpenDialog1;
@@ -166,6 +171,15 @@ class TFormZIQMain : public TForm {
   // file that cannot be read is named in a message and the fields stay as they are
   // (open_named_file).
   void OpenNamedFile(const std::string& path);
+  // The upload fields as the upload model, and back (upload_info_mapping).
+  UploadInfo UploadInfoFromControls() const;
+  UploadInfo UploadValuesFromControls() const;  // all but the NetSales entries
+  UploaderInfo UploaderInfoFromControls() const;
+  void PutUploadInfoIntoControls(const UploadInfo& info);
+  // The upload check on the last page: brought up to date when the page shows; a
+  // finding's link turns to its page and puts the focus into its control.
+  void RefreshUploadCheck();
+  void UploadFindingClick(int page, const std::string& control, int netSaleEntry);
 
   // The INI accessor of the command in progress; nothing between commands.
   TIniFile* IniFile = nullptr;
@@ -175,7 +189,8 @@ class TFormZIQMain : public TForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void DefineForm();        // builds every control of every page (form_definition)
+  void DefineForm();                      // builds every control of every page (form_definition)
+  void DefineUploadCheck(QWidget* page);  // the check's list on the last page
   void LoadUploaderInfo();  // the profile load, the last step of FormCreate (uploader_profile)
 };
 

@@ -1,6 +1,7 @@
 // The uploader profile: the author's own data in uploader.ini, beside the program where
 // it can live there (see UploaderProfileDir).
 #include "core/ini_file.h"
+#include "core/upload_info.h"
 #include "window/form_ziq_main.h"
 #include "window/ini_file_scope.h"
 #include "window/program_dir.h"
@@ -17,11 +18,11 @@ void TFormZIQMain::LoadUploaderInfo() {
     return;
   }
   TIniFileScope scope(*this, path);
-  TIniFile& ini = scope.Ini();
-  AuthorName->SetText(ini.ReadString("Uploader", "Author name", ""));
-  AuthorEMail->SetText(ini.ReadString("Uploader", "Author E-mail", ""));
-  AuthorURL->SetText(ini.ReadString("Uploader", "Author URL", ""));
-  AuthorPrevName->SetText(ini.ReadString("Uploader", "Author name was", ""));
+  const UploaderInfo uploader = ReadUploaderSection(scope.Ini());
+  AuthorName->SetText(uploader.AuthorName);
+  AuthorEMail->SetText(uploader.AuthorEMail);
+  AuthorURL->SetText(uploader.AuthorURL);
+  AuthorPrevName->SetText(uploader.AuthorPrevName);
   if (!AuthorPrevName->Text().empty()) {
     PrevNameLabel->Show();
     AuthorPrevName->Show();

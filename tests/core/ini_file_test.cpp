@@ -12,9 +12,9 @@
 namespace {
 
 struct KeyWrite {
-  const char* section;
-  const char* key;
-  const char* value;
+  std::string section;
+  std::string key;
+  std::string value;
 };
 
 // The example's keys in the order they are written.
@@ -46,7 +46,7 @@ TEST(core_ini_file, writing_the_profile_keys_gives_the_example_profile_byte_for_
   const std::string path = folder.File("uploader.ini");
   TIniFile ini(path);
   for (const KeyWrite& w : kExampleInfoFile) {
-    if (std::string(w.section) == "Uploader") ini.WriteString(w.section, w.key, w.value);
+    if (w.section == "Uploader") ini.WriteString(w.section, w.key, w.value);
   }
   EXPECT_EQ(ReadBytes(path), kExampleProfile);
 }

@@ -1,0 +1,208 @@
+#include "core/upload_info.h"
+
+#include "core/ini_file.h"
+
+namespace {
+
+// Where a field lives in the model: a text or a flag.
+struct Slot {
+  std::string* text = nullptr;
+  bool* flag = nullptr;
+};
+
+Slot SlotOf(UploadInfo& info, TUploadField field) {
+  switch (field) {
+    case TUploadField::FileName:
+      return {&info.FileName};
+    case TUploadField::Replacements:
+      return {&info.Replacements};
+    case TUploadField::Version:
+      return {&info.Version};
+    case TUploadField::FileURL:
+      return {&info.FileURL};
+    case TUploadField::Description:
+      return {&info.Description};
+    case TUploadField::Delphi10:
+      return {nullptr, &info.Delphi10};
+    case TUploadField::Delphi20:
+      return {nullptr, &info.Delphi20};
+    case TUploadField::Delphi30:
+      return {nullptr, &info.Delphi30};
+    case TUploadField::CppBuilder10:
+      return {nullptr, &info.CppBuilder10};
+    case TUploadField::FileStatus:
+      return {&info.FileStatus};
+    case TUploadField::FullSource:
+      return {&info.FullSource};
+    case TUploadField::Category:
+      return {&info.Category};
+    case TUploadField::Note:
+      return {&info.Note};
+    case TUploadField::AdditionalInfo:
+      return {&info.AdditionalInfo};
+    case TUploadField::Support:
+      return {nullptr, &info.Support};
+    case TUploadField::OtherDelphi10:
+      return {&info.OtherDelphi10};
+    case TUploadField::OtherDelphi20:
+      return {&info.OtherDelphi20};
+    case TUploadField::OtherDelphi30:
+      return {&info.OtherDelphi30};
+    case TUploadField::OtherCppBuilder10:
+      return {&info.OtherCppBuilder10};
+    case TUploadField::AuthorName:
+      return {&info.Uploader.AuthorName};
+    case TUploadField::AuthorEMail:
+      return {&info.Uploader.AuthorEMail};
+    case TUploadField::AuthorURL:
+      return {&info.Uploader.AuthorURL};
+    case TUploadField::AuthorPrevName:
+      return {&info.Uploader.AuthorPrevName};
+    case TUploadField::NetSaleID:
+    case TUploadField::NetSaleInfo:
+      break;
+  }
+  return {};
+}
+
+const char* FlagText(bool flag) {
+  return flag ? "Y" : "N";
+}
+
+// The table's rows from `first`, `count` of them.
+template <typename Visit>
+void ForRows(std::size_t first, std::size_t count, Visit visit) {
+  for (std::size_t i = first; i < first + count; ++i) visit(kUploadKeys[i]);
+}
+
+}  // namespace
+
+std::string NetSaleSection(int number) {
+  return UploadKey(TUploadField::NetSaleID).Section + std::to_string(number);
+}
+
+const std::vector<std::string>& ChoiceItems(TUploadField field) {
+  static const std::vector<std::string> none;
+  static const std::vector<std::string> status = {"Freeware", "Shareware", "Document"};
+  static const std::vector<std::string> source = {"Included", "NOT included"};
+  static const std::vector<std::string> category = {
+      "Apps WITH sources",
+      "Apps WITHOUT sources",
+      "Classes and units",
+      "Component building tools",
+      "Components Collection",
+      "Data Base Programming",
+      "Experts and Property Editors",
+      "Improved Components",
+      "InVisible Components",
+      "Localization, Multilingual & Spell Check",
+      "Miscellaneous",
+      "Multimedia",
+      "Print, Print Preview and Reporting Tools",
+      "VBX, OCX, ActiveX",
+      "Visible Components",
+      "Winsock and Communications",
+  };
+  static const std::vector<std::string> descriptionFile = {"", "HTML file ( extension htm )",
+                                                           "Text file ( extension txt )"};
+  switch (field) {
+    case TUploadField::FileStatus:
+      return status;
+    case TUploadField::FullSource:
+      return source;
+    case TUploadField::Category:
+      return category;
+    case TUploadField::AdditionalInfo:
+      return descriptionFile;
+    default:
+      return none;
+  }
+}
+
+bool SameLettersAZ(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+int FindChoiceItem(TUploadField field, const std::string& value) {
+  const std::vector<std::string>& items = ChoiceItems(field);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (SameLettersAZ(items[i], value)) return static_cast<int>(i);
+  return -1;
+}
+
+std::string FileValue(const UploadInfo& info, TUploadField field) {
+  const Slot slot = SlotOf(const_cast<UploadInfo&>(info), field);
+  if (slot.flag) return FlagText(*slot.flag);
+  return slot.text ? *slot.text : std::string();
+}
+
+void SetFileValue(UploadInfo& info, TUploadField field, const std::string& value) {
+  const Slot slot = SlotOf(info, field);
+  if (slot.flag) *slot.flag = value == "Y";
+  if (slot.text) *slot.text = value;
+}
+
+void WriteUploadKeys(TIniFile& ini, const UploadInfo& info) {
+  ForRows(0, kUploadKeyCount, [&](const TUploadKey& row) {
+    ini.WriteString(row.Section, row.Key, FileValue(info, row.Field));
+  });
+}
+
+void WriteUploaderSection(TIniFile& ini, const UploaderInfo& uploader) {
+  UploadInfo holder;
+  holder.Uploader = uploader;
+  ForRows(kUploadKeyCount, kUploaderKeyCount, [&](const TUploadKey& row) {
+    if (row.Field == TUploadField::AuthorPrevName && !uploader.PrevNameShown) return;
+    ini.WriteString(row.Section, row.Key, FileValue(holder, row.Field));
+  });
+}
+
+void WriteNetSaleSection(TIniFile& ini, int number, const NetSaleEntry& entry) {
+  const std::string section = NetSaleSection(number);
+  ini.WriteString(section, UploadKey(TUploadField::NetSaleID).Key, entry.ID);
+  ini.WriteString(section, UploadKey(TUploadField::NetSaleInfo).Key, entry.Info);
+}
+
+void WriteUploadInfo(TIniFile& ini, const UploadInfo& info) {
+  WriteUploadKeys(ini, info);
+  WriteUploaderSection(ini, info.Uploader);
+  for (std::size_t i = 0; i < info.NetSales.size(); ++i)
+    WriteNetSaleSection(ini, static_cast<int>(i + 1), info.NetSales[i]);
+}
+
+UploadInfo ReadUploadInfo(TIniFile& ini) {
+  UploadInfo info;
+  ForRows(0, kUploadKeyCount, [&](const TUploadKey& row) {
+    SetFileValue(info, row.Field, ini.ReadString(row.Section, row.Key, row.Missing));
+  });
+  info.StoreOnlyLink = !info.FileURL.empty();
+  info.NetSales = ReadNetSaleEntries(ini, kMaxNetSaleEntries);
+  return info;
+}
+
+UploaderInfo ReadUploaderSection(TIniFile& ini) {
+  UploadInfo holder;
+  ForRows(kUploadKeyCount, kUploaderKeyCount, [&](const TUploadKey& row) {
+    SetFileValue(holder, row.Field, ini.ReadString(row.Section, row.Key, ""));
+  });
+  holder.Uploader.PrevNameShown = !holder.Uploader.AuthorPrevName.empty();
+  return holder.Uploader;
+}
+
+std::vector<NetSaleEntry> ReadNetSaleEntries(TIniFile& ini, std::size_t limit) {
+  const TUploadKey& id = UploadKey(TUploadField::NetSaleID);
+  const TUploadKey& info = UploadKey(TUploadField::NetSaleInfo);
+  std::vector<NetSaleEntry> entries;
+  for (int n = 1; entries.size() < limit; ++n) {
+    const std::string section = NetSaleSection(n);
+    const std::string value = ini.ReadString(section, id.Key, id.Missing);
+    if (SameLettersAZ(value, kNothingMore)) break;
+    entries.push_back(
+        {value.substr(0, id.TypingLimit), ini.ReadString(section, info.Key, info.Missing)});
+  }
+  return entries;
+}

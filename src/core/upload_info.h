@@ -1,0 +1,213 @@
+#pragma once
+// One upload as the upload information file holds it: the nineteen upload values, the
+// uploader's section and the NetSales entries, and the one table of the file's keys
+// from which the file is written and read.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class TIniFile;
+
+// The uploader's own data, the "Uploader" section (also the whole uploader profile).
+struct UploaderInfo {
+  std::string AuthorName;
+  std::string AuthorEMail;
+  std::string AuthorURL;
+  std::string AuthorPrevName;
+  // "Author name was" is written only while the previous-name field is shown.
+  bool PrevNameShown = false;
+};
+
+// One NetSales store entry: its product ID and its description as one joined line.
+struct NetSaleEntry {
+  std::string ID;
+  std::string Info;
+};
+
+// Text is single-byte Windows-1252, as in the file. Flags are true for "Y"; a choice
+// holds the text of the picked item, or empty when none is picked.
+struct UploadInfo {
+  std::string FileName;
+  std::string Replacements;
+  std::string Version;
+  std::string FileURL;
+  std::string Description;  // joined lines
+  bool Delphi10 = false;
+  bool Delphi20 = false;
+  bool Delphi30 = false;
+  bool CppBuilder10 = false;
+  std::string FileStatus;
+  std::string FullSource;
+  std::string Category;
+  std::string Note;            // joined lines
+  std::string AdditionalInfo;  // the kind of the description file
+  bool Support = false;
+  std::string OtherDelphi10;  // "Versions available": the same upload for other targets
+  std::string OtherDelphi20;
+  std::string OtherDelphi30;
+  std::string OtherCppBuilder10;
+  // Not a key of the file: whether only a link to the archive is stored (the link
+  // panel shown). A file read back stores only a link when its FileURL is not empty.
+  bool StoreOnlyLink = false;
+  UploaderInfo Uploader;
+  std::vector<NetSaleEntry> NetSales;
+};
+
+enum class TUploadKeyKind {
+  Text,    // an edit's text
+  Joined,  // a memo's lines joined into one line
+  Flag,    // "Y" or "N"
+  Choice,  // a drop-down list's item text
+};
+
+enum class TUploadField {
+  FileName,
+  Replacements,
+  Version,
+  FileURL,
+  Description,
+  Delphi10,
+  Delphi20,
+  Delphi30,
+  CppBuilder10,
+  FileStatus,
+  FullSource,
+  Category,
+  Note,
+  AdditionalInfo,
+  Support,
+  OtherDelphi10,
+  OtherDelphi20,
+  OtherDelphi30,
+  OtherCppBuilder10,
+  AuthorName,
+  AuthorEMail,
+  AuthorURL,
+  AuthorPrevName,
+  NetSaleID,
+  NetSaleInfo,
+};
+
+// One key of the upload information file.
+struct TUploadKey {
+  TUploadField Field;
+  const char* Section;  // for the NetSales keys: "NetSales_", followed by the entry's number
+  const char* Key;
+  TUploadKeyKind Kind;
+  std::size_t TypingLimit;  // the most its control lets the user type; 0 for flags and choices
+  const char* Missing;      // what a read gives when the key is missing
+  const char* Control;      // the control of the main window that shows the value
+  int Page;                 // the wizard page of that control
+};
+
+// Every key, in the order in which a save writes them: the nineteen upload keys, the
+// four of the "Uploader" section (the last one only while its field is shown), then
+// the two of one NetSales section, repeated for each entry. An opened upload file's
+// "Uploader" section is not read; the profile reads it with empty defaults.
+inline constexpr TUploadKey kUploadKeys[] = {
+    {TUploadField::FileName, "ZIQ upload", "Filename", TUploadKeyKind::Text, 20, "", "FName", 2},
+    {TUploadField::Replacements, "ZIQ upload", "Replacements", TUploadKeyKind::Text, 40, "",
+     "Replaces", 2},
+    {TUploadField::Version, "ZIQ upload", "Version", TUploadKeyKind::Text, 20, "", "FileVersion",
+     3},
+    {TUploadField::FileURL, "ZIQ upload", "FileURL", TUploadKeyKind::Text, 100, "", "FileURL", 2},
+    {TUploadField::Description, "ZIQ upload", "Description", TUploadKeyKind::Joined, 250, "",
+     "Description", 4},
+    {TUploadField::Delphi10, "ZIQ upload", "Delphi 1.0", TUploadKeyKind::Flag, 0, "N", "d10cb", 5},
+    {TUploadField::Delphi20, "ZIQ upload", "Delphi 2.0", TUploadKeyKind::Flag, 0, "N", "d20cb", 5},
+    {TUploadField::Delphi30, "ZIQ upload", "Delphi 3.0", TUploadKeyKind::Flag, 0, "N", "d30cb", 5},
+    {TUploadField::CppBuilder10, "ZIQ upload", "C++Builder 1.0", TUploadKeyKind::Flag, 0, "N",
+     "c10cb", 5},
+    {TUploadField::FileStatus, "ZIQ upload", "File Status", TUploadKeyKind::Choice, 0, "",
+     "FileStatus", 3},
+    {TUploadField::FullSource, "ZIQ upload", "Full Source", TUploadKeyKind::Choice, 0, "",
+     "FullSource", 3},
+    {TUploadField::Category, "ZIQ upload", "Category", TUploadKeyKind::Choice, 0, "",
+     "FileCategory", 3},
+    {TUploadField::Note, "ZIQ upload", "Note", TUploadKeyKind::Joined, 255, "", "AdditionalNote",
+     6},
+    {TUploadField::AdditionalInfo, "ZIQ upload", "Additional info", TUploadKeyKind::Choice, 0, "",
+     "DescrFile", 4},
+    {TUploadField::Support, "ZIQ Support", "ZIQ Support", TUploadKeyKind::Flag, 0, "N", "Support",
+     8},
+    {TUploadField::OtherDelphi10, "Versions available", "Delphi 1.0", TUploadKeyKind::Text, 40, "",
+     "d10a", 7},
+    {TUploadField::OtherDelphi20, "Versions available", "Delphi 2.0", TUploadKeyKind::Text, 40, "",
+     "d20a", 7},
+    {TUploadField::OtherDelphi30, "Versions available", "Delphi 3.0", TUploadKeyKind::Text, 40, "",
+     "d30a", 7},
+    {TUploadField::OtherCppBuilder10, "Versions available", "C++Builder 1.0", TUploadKeyKind::Text,
+     40, "", "c10a", 7},
+    {TUploadField::AuthorName, "Uploader", "Author name", TUploadKeyKind::Text, 80, "",
+     "AuthorName", 1},
+    {TUploadField::AuthorEMail, "Uploader", "Author E-mail", TUploadKeyKind::Text, 80, "",
+     "AuthorEMail", 1},
+    {TUploadField::AuthorURL, "Uploader", "Author URL", TUploadKeyKind::Text, 100, "", "AuthorURL",
+     1},
+    {TUploadField::AuthorPrevName, "Uploader", "Author name was", TUploadKeyKind::Text, 100, "",
+     "AuthorPrevName", 1},
+    {TUploadField::NetSaleID, "NetSales_", "ID", TUploadKeyKind::Text, 40, "Nothing more",
+     "NetSalesID", 9},
+    {TUploadField::NetSaleInfo, "NetSales_", "Info", TUploadKeyKind::Joined, 255, "Nothing more",
+     "NetSalesInfo", 9},
+};
+
+// The rows of the table: the upload keys, the uploader's, a NetSales section's.
+inline constexpr std::size_t kUploadKeyCount = 19;
+inline constexpr std::size_t kUploaderKeyCount = 4;
+inline constexpr std::size_t kNetSaleKeyCount = 2;
+static_assert(sizeof(kUploadKeys) / sizeof(kUploadKeys[0]) ==
+              kUploadKeyCount + kUploaderKeyCount + kNetSaleKeyCount);
+
+// The row of a field; every field has exactly one.
+constexpr const TUploadKey& UploadKey(TUploadField field) {
+  return kUploadKeys[static_cast<std::size_t>(field)];
+}
+
+// The ID that ends the NetSales list on reading, in any letter case.
+inline constexpr const char* kNothingMore = UploadKey(TUploadField::NetSaleID).Missing;
+
+// The most NetSales entries a list can address with its 16-bit index.
+inline constexpr std::size_t kMaxNetSaleEntries = 32767;
+
+// The section name of the NetSales entry with this number (counted from 1).
+std::string NetSaleSection(int number);
+
+// The item texts of a choice key, in list order; empty for any other key.
+const std::vector<std::string>& ChoiceItems(TUploadField field);
+
+// The first item of a choice key whose text equals the value when letters A to Z are
+// compared without regard to case, as the drop-down list finds it; -1 when none does.
+int FindChoiceItem(TUploadField field, const std::string& value);
+
+// Equal when letters A to Z are compared without regard to case.
+bool SameLettersAZ(const std::string& a, const std::string& b);
+
+// The value a key of the table holds in the file, and the value that a text read from
+// the file puts into the model (flags are ticked by exactly "Y"). Not for the NetSales
+// keys, which belong to the entries.
+std::string FileValue(const UploadInfo& info, TUploadField field);
+void SetFileValue(UploadInfo& info, TUploadField field, const std::string& value);
+
+// Writes rows 1 to 19, the upload keys, each by its own write in table order. A failed
+// write raises the accessor's error; the keys written before it stay.
+void WriteUploadKeys(TIniFile& ini, const UploadInfo& info);
+// Writes the "Uploader" section: three keys, and "Author name was" while shown.
+void WriteUploaderSection(TIniFile& ini, const UploaderInfo& uploader);
+// Writes the section of the NetSales entry with this number (counted from 1).
+void WriteNetSaleSection(TIniFile& ini, int number, const NetSaleEntry& entry);
+// A whole upload information file into an accessor on a freshly erased path: the
+// upload keys, the uploader's section and one section per NetSales entry.
+void WriteUploadInfo(TIniFile& ini, const UploadInfo& info);
+
+// What Open reads: the upload keys, each with its default (values cut to 255
+// characters by the read), and the NetSales entries. The uploader's section is left
+// empty.
+UploadInfo ReadUploadInfo(TIniFile& ini);
+// The "Uploader" section, every key with an empty default; the previous name counts
+// as shown when it is not empty.
+UploaderInfo ReadUploaderSection(TIniFile& ini);
+// The NetSales entries from number 1 upward, until an "ID" is missing or is "Nothing
+// more" in any letter case; an ID is cut to its typing limit, a missing "Info" reads
+// as "Nothing more". At most `limit` entries are read.
+std::vector<NetSaleEntry> ReadNetSaleEntries(TIniFile& ini, std::size_t limit);

@@ -1,0 +1,35 @@
+#pragma once
+// The findings of the upload check on the last page: one link a finding, in a box that
+// scrolls when they do not all fit, or one line when nothing was found. Like the
+// page's speed buttons it is used with the mouse and never takes the keyboard focus.
+#include <QScrollArea>
+#include <functional>
+#include <vector>
+
+#include "core/upload_check.h"
+
+class QLabel;
+
+class TUploadCheckList : public QScrollArea {
+  Q_OBJECT
+ public:
+  explicit TUploadCheckList(QWidget* parent);
+
+  void ShowFindings(const std::vector<UploadFinding>& findings);
+  const std::vector<UploadFinding>& Findings() const { return FFindings; }
+
+  // Called through the application's error display when a finding's link is clicked.
+  std::function<void(const UploadFinding&)> OnFindingClick;
+
+  // The line shown when nothing was found.
+  static const char* const kNothingFound;
+
+ private:
+  QLabel* AddLine(const QString& html);
+  void PlaceLines();
+  void resizeEvent(QResizeEvent* event) override;
+
+  std::vector<UploadFinding> FFindings;
+  QWidget* FContent;
+  std::vector<QLabel*> FLines;
+};

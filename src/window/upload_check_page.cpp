@@ -1,0 +1,61 @@
+// The upload check on the last page ("Create!"): the findings for the fields as they
+// stand, brought up to date each time the page shows. It only advises: Save does not
+// look at it.
+#include <QEvent>
+
+#include "core/net_sales.h"
+#include "core/upload_check.h"
+#include "core/upload_info.h"
+#include "window/form_ziq_main.h"
+#include "window/upload_check_list.h"
+
+namespace {
+
+// The list fills the page's free space below Save; once the after-save label shows,
+// it keeps to the space between that label and "Clear fields".
+void PlaceList(TUploadCheckList* list, const QWidget* afterSaveLabel) {
+  if (afterSaveLabel->isHidden())
+    list->setGeometry(16, 118, 394, 204);
+  else
+    list->setGeometry(16, 264, 394, 58);
+}
+
+// Follows the after-save label as Save shows it and Clear hides it.
+class TAfterSaveWatch : public QObject {
+ public:
+  TAfterSaveWatch(TUploadCheckList* list, QWidget* label) : QObject(list), list_(list) {
+    label->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+      PlaceList(list_, static_cast<QWidget*>(watched));
+    return false;
+  }
+
+ private:
+  TUploadCheckList* list_;
+};
+
+}  // namespace
+
+void TFormZIQMain::DefineUploadCheck(QWidget* page) {
+  UploadCheckList = new TUploadCheckList(page);
+  UploadCheckList->setObjectName("UploadCheckList");
+  PlaceList(UploadCheckList, AfterSaveLabel);
+  new TAfterSaveWatch(UploadCheckList, AfterSaveLabel);
+  UploadCheckList->OnFindingClick = [this](const UploadFinding& finding) {
+    UploadFindingClick(finding.Page, finding.Control, finding.NetSaleEntry);
+  };
+}
+
+void TFormZIQMain::RefreshUploadCheck() {
+  UploadCheckList->ShowFindings(CheckUpload(UploadInfoFromControls()));
+}
+
+void TFormZIQMain::UploadFindingClick(int page, const std::string& control, int netSaleEntry) {
+  Notebook->SetPageIndex(page);
+  if (netSaleEntry >= 0 && netSaleEntry < NetSales->Count())
+    NetSales->SetItemIndex(static_cast<int16_t>(netSaleEntry));
+  if (auto* widget = findChild<QWidget*>(QString::fromStdString(control)))
+    widget->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,141 @@
+// The upload model and its one table of keys: writing and reading whole files.
+#include "core/upload_info.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ini_file.h"
+#include "example_files.h"
+#include "temp_folder.h"
+
+namespace {
+
+// Every value of the model as the file holds it, the entries included.
+std::vector<std::string> Values(const UploadInfo& info) {
+  std::vector<std::string> values;
+  for (std::size_t i = 0; i < kUploadKeyCount + kUploaderKeyCount; ++i)
+    values.push_back(FileValue(info, kUploadKeys[i].Field));
+  values.push_back(info.Uploader.PrevNameShown ? "shown" : "hidden");
+  values.push_back(info.StoreOnlyLink ? "link" : "copy");
+  for (const NetSaleEntry& entry : info.NetSales) {
+    values.push_back(entry.ID);
+    values.push_back(entry.Info);
+  }
+  return values;
+}
+
+class core_upload_info : public ::testing::Test {
+ protected:
+  void TearDown() override { SetIniWriteFaultHook(nullptr); }
+  TempFolder folder;
+  const std::string path = folder.File("mygrid.inf");
+};
+
+TEST_F(core_upload_info, every_field_has_its_own_row_in_the_order_of_the_fields) {
+  for (std::size_t i = 0; i < std::size(kUploadKeys); ++i)
+    EXPECT_EQ(static_cast<std::size_t>(kUploadKeys[i].Field), i) << kUploadKeys[i].Key;
+}
+
+TEST_F(core_upload_info, writing_the_example_gives_the_example_file_byte_for_byte) {
+  {
+    TIniFile ini(path);
+    WriteUploadInfo(ini, ExampleUploadInfo());
+  }
+  EXPECT_EQ(ReadBytes(path), kExampleFile);
+}
+
+TEST_F(core_upload_info, the_uploader_section_holds_the_previous_name_only_while_it_is_shown) {
+  UploaderInfo uploader = ExampleUploadInfo().Uploader;
+  {
+    TIniFile ini(path);
+    WriteUploaderSection(ini, uploader);
+  }
+  EXPECT_EQ(ReadBytes(path), kExampleProfile);
+
+  EraseFile(path);
+  uploader.PrevNameShown = false;
+  {
+    TIniFile ini(path);
+    WriteUploaderSection(ini, uploader);
+  }
+  EXPECT_EQ(ReadBytes(path),
+            "[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=\r\nAuthor URL=\r\n");
+}
+
+TEST_F(core_upload_info, reading_the_example_gives_the_example_but_for_the_uploader) {
+  WriteBytes(path, kExampleFile);
+  TIniFile ini(path);
+  UploadInfo expected = ExampleUploadInfo();
+  expected.Uploader = {};
+  EXPECT_EQ(Values(ReadUploadInfo(ini)), Values(expected));
+
+  UploadInfo uploaderOnly;
+  uploaderOnly.Uploader = ReadUploaderSection(ini);
+  UploadInfo expectedUploader;
+  expectedUploader.Uploader = ExampleUploadInfo().Uploader;
+  EXPECT_EQ(Values(uploaderOnly), Values(expectedUploader));
+}
+
+TEST_F(core_upload_info, a_missing_file_reads_every_default) {
+  TIniFile ini(folder.File("none.inf"));
+  EXPECT_EQ(Values(ReadUploadInfo(ini)), Values(UploadInfo{}));
+}
+
+TEST_F(core_upload_info, values_read_back_as_their_kind_says) {
+  WriteBytes(path,
+             "[ZIQ upload]\r\nFileURL=http://host/dir/\r\nDelphi 1.0=y\r\nDelphi 2.0=Y\r\n"
+             "File Status=freeware\r\n[ZIQ Support]\r\nZIQ Support=Yes\r\n"
+             "[NetSales_1]\r\nID=" +
+                 std::string(50, 'x') +
+                 "\r\n[NetSales_2]\r\nID=\r\nInfo=two\r\n[NetSales_3]\r\nID=nothing MORE\r\n"
+                 "[NetSales_4]\r\nID=four\r\n");
+  TIniFile ini(path);
+  const UploadInfo info = ReadUploadInfo(ini);
+  EXPECT_TRUE(info.StoreOnlyLink);  // a file with a FileURL stores only a link
+  EXPECT_FALSE(info.Delphi10);      // only exactly "Y" ticks a flag
+  EXPECT_TRUE(info.Delphi20);
+  EXPECT_FALSE(info.Support);
+  EXPECT_EQ(info.FileStatus, "freeware");  // as the file holds it; the list finds the item
+  ASSERT_EQ(info.NetSales.size(), 2u);
+  EXPECT_EQ(info.NetSales[0].ID, std::string(40, 'x'));
+  EXPECT_EQ(info.NetSales[0].Info, "Nothing more");
+  EXPECT_EQ(info.NetSales[1].ID, "");
+  EXPECT_EQ(info.NetSales[1].Info, "two");
+}
+
+TEST_F(core_upload_info, a_write_failing_at_a_key_leaves_the_keys_before_it) {
+  std::string whole;
+  {
+    TIniFile ini(path);
+    WriteUploadInfo(ini, ExampleUploadInfo());
+  }
+  whole = ReadBytes(path);
+  const int keys = int(std::size(kUploadKeys));  // the example writes every row once
+  for (int k : {1, 2, 19, 20, keys}) {
+    EraseFile(path);
+    SetIniWriteFaultHook([k, count = 0](const std::string&) mutable { return ++count == k; });
+    TIniFile ini(path);
+    EXPECT_THROW(WriteUploadInfo(ini, ExampleUploadInfo()), EIniWriteError) << k;
+    SetIniWriteFaultHook(nullptr);
+    const std::string left = ReadBytes(path);
+    EXPECT_EQ(whole.compare(0, left.size(), left), 0) << k;
+    int lines = 0, sections = 0;
+    for (std::size_t at = 0; (at = left.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+    for (char c : left) sections += c == '[';
+    EXPECT_EQ(lines - sections, k - 1) << k;
+  }
+}
+
+TEST_F(core_upload_info, a_choice_is_found_as_the_drop_down_list_finds_it) {
+  EXPECT_EQ(FindChoiceItem(TUploadField::FileStatus, "freeware"), 0);
+  EXPECT_EQ(FindChoiceItem(TUploadField::FullSource, "not INCLUDED"), 1);
+  EXPECT_EQ(FindChoiceItem(TUploadField::FileStatus, "Freeware "), -1);
+  EXPECT_EQ(FindChoiceItem(TUploadField::FileStatus, ""), -1);
+  EXPECT_EQ(FindChoiceItem(TUploadField::AdditionalInfo, ""), 0);
+  EXPECT_EQ(FindChoiceItem(TUploadField::Category, "visible components"), 14);
+  EXPECT_EQ(FindChoiceItem(TUploadField::FileName, "mygrid.zip"), -1);
+  EXPECT_EQ(ChoiceItems(TUploadField::Category).size(), 16u);
+}
+
+}  // namespace

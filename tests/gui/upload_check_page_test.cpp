@@ -1,0 +1,88 @@
+// The upload check on the last page: the list of what it finds, brought up to date each
+// time the page shows, and links that take the person to the field.
+#include <QApplication>
+#include <QLabel>
+
+#include "core/net_sales.h"
+#include "upload_info_steps.h"
+#include "window/upload_check_list.h"
+
+namespace {
+
+class UploadCheckPageTest : public UploadInfoTest {
+ protected:
+  // The lines the list shows, in order.
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (QLabel* line :
+         w->UploadCheckList->widget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+      if (line->isVisibleTo(w->UploadCheckList)) lines.push_back(line->text().toStdString());
+    return lines;
+  }
+  QLabel* Finding(int number) {
+    return w->UploadCheckList->findChild<QLabel*>("UploadFinding" + QString::number(number));
+  }
+  // A click on the start of the line, where its link is.
+  void ClickLink(QLabel* line) {
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->isVisible());
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(4, line->fontMetrics().height() / 2));
+  }
+};
+
+TEST_F(UploadCheckPageTest, the_list_shows_the_findings_and_a_link_turns_to_the_field) {
+  OpenWithProfile();
+  FillExampleFields();
+  ASSERT_EQ(Lines(), std::vector<std::string>{TUploadCheckList::kNothingFound});
+  const QRect list = w->UploadCheckList->geometry();
+  for (QWidget* own : {static_cast<QWidget*>(w->Label44), static_cast<QWidget*>(w->IniSaveBtn),
+                       static_cast<QWidget*>(w->ClearBtn)})
+    EXPECT_FALSE(list.intersects(own->geometry())) << own->objectName().toStdString();
+
+  // A file name in capitals and a second NetSales entry with the first one's ID.
+  GoToPage(2);
+  Retype(w->FName, "MyGrid.zip");
+  GoToPage(9);
+  Click(w->NSAddBtn);
+  Type(w->NetSalesID, "GRID-PRO");
+  GoToPage(10);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[1].find("page 2, Filename</a>: The file name has capital letters"),
+            std::string::npos)
+      << lines[1];
+  EXPECT_NE(lines[2].find("page 9, NetSales_2 ID</a>: Entry 2 has the same product ID as entry 1"),
+            std::string::npos)
+      << lines[2];
+
+  // The link of the file name turns to page 2 and puts the caret into the file name.
+  ClickLink(Finding(1));
+  EXPECT_EQ(w->Notebook->PageIndex(), 2);
+  EXPECT_TRUE(w->FName->hasFocus());
+
+  // The NetSales link shows the entry it speaks of, with the caret in its ID.
+  GoToPage(9);
+  Click(w->NSFirstBtn);
+  GoToPage(10);
+  ClickLink(Finding(2));
+  EXPECT_EQ(w->Notebook->PageIndex(), 9);
+  EXPECT_EQ(NetSales->ItemIndex(), 1);
+  EXPECT_EQ(w->NetSalesID->Text(), "GRID-PRO");
+  EXPECT_TRUE(w->NetSalesID->hasFocus());
+
+  // The check only advises: Save writes the file as it stands.
+  const std::string path = TempPath("flawed.inf");
+  SaveAs(path);
+  EXPECT_NE(ReadBytes(path).find("Filename=MyGrid.zip\r\n"), std::string::npos);
+
+  // Mended, the list says so the next time the page shows.
+  GoToPage(2);
+  Retype(w->FName, "mygrid.zip");
+  GoToPage(9);
+  Retype(w->NetSalesID, "GRID-STD");
+  GoToPage(10);
+  EXPECT_EQ(Lines(), std::vector<std::string>{TUploadCheckList::kNothingFound});
+}
+
+}  // namespace
