@@ -147,6 +147,12 @@ void TNetSales::SaveToIniFile(TIniFile& IniFile) {
   finish();
 }
 
+int TNetSales::EntryEndingTheList() const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameIgnoringCase(FItems[i]->ID(), kNothingMore)) return i;
+  return -1;
+}
+
 void TNetSales::LoadFromIniFile(TIniFile& IniFile) {
   for (int n = 1; Count() < kMaxEntries; ++n) {
     const std::string section = "NetSales_" + std::to_string(n);

@@ -64,6 +64,10 @@ class TNetSales {
   void SaveToIniFile(TIniFile& IniFile);
   void LoadFromIniFile(TIniFile& IniFile);
 
+  // The position of the first entry whose ID is "Nothing more" in any letter case, or
+  // -1. Reading a file ends the list at such an entry, losing it and all after it.
+  int EntryEndingTheList() const;
+
  private:
   void Notify();
 

@@ -5,6 +5,7 @@
 // uploader_profile, net_sales_page, context_help and about_box.
 #include <memory>
 
+#include "core/file_system.h"
 #include "platform/buttons.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
@@ -160,6 +161,8 @@ class TFormZIQMain : public TForm {
 
   // The INI accessor of the command in progress; nothing between commands.
   TIniFile* IniFile = nullptr;
+  // What the saves write through: the real file system, or a test's.
+  TFileSystem* FileSystem = &RealFileSystem();
 
  private:
   void DefineForm();        // builds every control of every page (form_definition)

@@ -36,10 +36,10 @@ void TFormZIQMain::SaveUploaderInfoBtnClick(QObject*) {
   if (FileExists(path) && MessageDlg("Overwrite existing file uploader.ini ?",
                                      TMsgDlgType::mtConfirmation, mbYesNo) == mrNo)
     return;
-  EraseFile(path);
   {
-    TIniFileScope scope(*this, path);
+    TWholeFileSaveScope scope(*this, path);
     WriteUploaderInfo(scope.Ini());
+    scope.Commit();
   }
   SaveUploaderInfoBtn->SetEnabled(false);
   NotebookPageChanged(Notebook);
