@@ -64,8 +64,10 @@ TFileReplacement::TFileReplacement(const std::string& path, TFileSystem& files)
   for (int attempt = 0; fd_ < 0 && attempt < kTemporaryNames; ++attempt) {
     const fs::path name = TemporaryName(target_, attempt);
     fd_ = files_.Open(name.c_str(), flags, mode);
-    if (fd_ >= 0) temporary_ = name;
-    else if (errno != EEXIST) break;
+    if (fd_ >= 0)
+      temporary_ = name;
+    else if (errno != EEXIST)
+      break;
   }
   if (fd_ < 0) Fail();
   if (exists && files_.Fchmod(fd_, old.st_mode & 07777) != 0) {

@@ -73,8 +73,8 @@ struct TIniFile::Impl {
   TFileSystem* files = nullptr;
   bool loaded = false;
   ini::TIniText text;
-  int fd = -1;                // appends go here
-  bool intoNewFile = false;   // fd is a whole-file save's new file
+  int fd = -1;               // appends go here
+  bool intoNewFile = false;  // fd is a whole-file save's new file
   bool failed = false;
 
   ~Impl() { CloseAppender(); }

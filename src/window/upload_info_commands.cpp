@@ -1,10 +1,10 @@
 // Save, Open and Clear of an upload information file.
-#include "window/form_ziq_main.h"
 #include "core/cp1252.h"
 #include "core/ini_file.h"
 #include "core/join_lines.h"
-#include "window/ini_file_scope.h"
 #include "core/net_sales.h"
+#include "window/form_ziq_main.h"
+#include "window/ini_file_scope.h"
 
 namespace {
 const char* const kUpload = "ZIQ upload";
@@ -44,7 +44,8 @@ bool RefusedForEntryEndingTheList(TFormZIQMain& form) {
   form.Notebook->SetPageIndex(9);
   NetSales->SetItemIndex(static_cast<int16_t>(entry));
   const std::string number = std::to_string(entry + 1);
-  MessageDlg("NetSales item " + number + " has the ID \"" + cp1252::ToUtf8(NetSales->GetCurrentID()) +
+  MessageDlg("NetSales item " + number + " has the ID \"" +
+                 cp1252::ToUtf8(NetSales->GetCurrentID()) +
                  "\", which marks the end of the NetSales list in the file: item " + number +
                  " and every item after it would be lost when the file is opened. Please "
                  "change this ID before saving.",

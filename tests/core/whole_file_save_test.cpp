@@ -31,7 +31,8 @@ const char kOldFile[] = "[ZIQ upload]\r\nFilename=old.zip\r\nStale=1\r\n[NetSale
 std::vector<ExampleKey> Keys(int entries = 1) {
   std::vector<ExampleKey> keys(std::begin(kExampleFixedKeys), std::end(kExampleFixedKeys));
   static std::vector<std::string> sections;
-  while (int(sections.size()) < entries) sections.push_back("NetSales_" + std::to_string(sections.size() + 1));
+  while (int(sections.size()) < entries)
+    sections.push_back("NetSales_" + std::to_string(sections.size() + 1));
   for (int i = 0; i < entries; ++i) {
     keys.push_back({sections[i].c_str(), "ID", "GRID-PRO"});
     keys.push_back({sections[i].c_str(), "Info", "Professional edition with printing."});
@@ -104,13 +105,16 @@ TEST_F(core_whole_file_save, a_failure_at_any_step_leaves_the_target_as_it_was) 
       {"permission bits", [](FaultyFileSystem& f) { f.failFchmod = true; }},
   };
   for (std::size_t k = 1; k <= keys.size(); ++k)
-    faults.push_back({"write " + std::to_string(k), [k](FaultyFileSystem& f) { f.failingWrite = int(k); }});
+    faults.push_back(
+        {"write " + std::to_string(k), [k](FaultyFileSystem& f) { f.failingWrite = int(k); }});
 
   for (const bool existed : {true, false}) {
     for (const Fault& fault : faults) {
       SCOPED_TRACE(fault.what + (existed ? ", over a file" : ", no file before"));
-      if (existed) WriteBytes(path, kOldFile);
-      else fs::remove(path);
+      if (existed)
+        WriteBytes(path, kOldFile);
+      else
+        fs::remove(path);
       FaultyFileSystem files;
       fault.set(files);
       const bool permissionsAsked = existed || fault.what != "permission bits";
@@ -127,7 +131,8 @@ TEST_F(core_whole_file_save, a_failure_at_any_step_leaves_the_target_as_it_was) 
   }
 }
 
-TEST_F(core_whole_file_save, a_save_ended_without_commit_or_after_a_failed_write_puts_nothing_in_place) {
+TEST_F(core_whole_file_save,
+       a_save_ended_without_commit_or_after_a_failed_write_puts_nothing_in_place) {
   WriteBytes(path, kOldFile);
   {
     TWholeFileSave save(path);
@@ -162,7 +167,8 @@ TEST_F(core_whole_file_save, a_file_size_limit_leaves_the_old_file_and_reports_t
   EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"mygrid.inf"});
 }
 
-TEST_F(core_whole_file_save, a_process_that_ends_at_any_step_leaves_the_whole_old_or_the_whole_new_file) {
+TEST_F(core_whole_file_save,
+       a_process_that_ends_at_any_step_leaves_the_whole_old_or_the_whole_new_file) {
   // Every call the save makes to the file system, counted: the process ends at each.
   class EndingFileSystem : public FaultyFileSystem {
    public:
@@ -178,9 +184,18 @@ TEST_F(core_whole_file_save, a_process_that_ends_at_any_step_leaves_the_whole_ol
       Step();
       return FaultyFileSystem::Write(fd, data, size);
     }
-    int Fchmod(int fd, mode_t mode) override { Step(); return FaultyFileSystem::Fchmod(fd, mode); }
-    int Fsync(int fd) override { Step(); return FaultyFileSystem::Fsync(fd); }
-    int Close(int fd) override { Step(); return TFileSystem::Close(fd); }
+    int Fchmod(int fd, mode_t mode) override {
+      Step();
+      return FaultyFileSystem::Fchmod(fd, mode);
+    }
+    int Fsync(int fd) override {
+      Step();
+      return FaultyFileSystem::Fsync(fd);
+    }
+    int Close(int fd) override {
+      Step();
+      return TFileSystem::Close(fd);
+    }
     int Rename(const char* from, const char* to) override {
       Step();
       return FaultyFileSystem::Rename(from, to);
@@ -241,7 +256,8 @@ TEST_F(core_whole_file_save, a_target_that_is_not_a_file_fails_and_is_left_alone
   for (const std::string& target : {folderInPlace, pipe, folder.File("missing") + "/a.inf",
                                     cut + std::string("\0x", 2), std::string()}) {
     // The message ends where a NUL byte in the path is.
-    EXPECT_EQ(ErrorOf([&] { SaveKeys(target, Keys()); }), "Unable to write to " + target.substr(0, target.find('\0')));
+    EXPECT_EQ(ErrorOf([&] { SaveKeys(target, Keys()); }),
+              "Unable to write to " + target.substr(0, target.find('\0')));
   }
   EXPECT_TRUE(fs::is_directory(folderInPlace));
   EXPECT_TRUE(fs::is_empty(folderInPlace));
