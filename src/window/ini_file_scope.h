@@ -3,9 +3,9 @@
 // command runs, and releases it however the command ends.
 #include <string>
 
+#include "window/form_ziq_main.h"
 #include "core/ini_file.h"
 #include "core/whole_file_save.h"
-#include "window/form_ziq_main.h"
 
 class TIniFileScope {
  public:

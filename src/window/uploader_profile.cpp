@@ -1,6 +1,6 @@
 // The uploader profile: the author's own data in uploader.ini beside the program.
-#include "core/ini_file.h"
 #include "window/form_ziq_main.h"
+#include "core/ini_file.h"
 #include "window/ini_file_scope.h"
 #include "window/program_dir.h"
 
