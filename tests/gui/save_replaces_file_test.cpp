@@ -1,7 +1,11 @@
 // Saving over a file the user already has: the new file takes its place whole, written
 // through a symbolic link to the file it points to, with the old file's permission
 // bits; and a save that cannot finish leaves the old file.
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -76,4 +80,36 @@ TEST_F(SaveReplacesFileTest, the_profile_is_replaced_through_a_link_with_its_bit
       "[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=a@example.org\r\nAuthor URL=\r\n");
   EXPECT_EQ(ModeOf(real), 0600u);
   EXPECT_FALSE(w->SaveUploaderInfoBtn->isEnabled());
+}
+
+// The program runs in a child process under a file-size limit smaller than the file it
+// saves; the limit's signal is ignored, so the writes fail as on a full disk.
+TEST_F(SaveReplacesFileTest, a_file_size_limit_keeps_the_old_file_and_shows_the_error) {
+  OpenWithProfile();
+  FillExampleFields();
+  GoToPage(9);
+  for (int i = 0; i < 20; ++i) Click(w->NSAddBtn);  // more than the limit below
+  const std::string folder = TempPath("uploads");
+  fs::create_directory(folder);
+  const std::string path = folder + "/mygrid.inf";
+  WriteBytes(path, kOld);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{600, 600};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    SaveAs(path);
+    const bool reported = dialogs->messages.size() == 1 &&
+                          dialogs->messages[0].Text == "Unable to write to " + path + "." &&
+                          !w->AfterSaveLabel->Visible();
+    _exit(reported ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 20000))
+      << "the child did not end";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the error was not shown as it should be";
+  EXPECT_EQ(ReadBytes(path), kOld);
+  EXPECT_EQ(NamesIn(folder), std::set<std::string>{"mygrid.inf"});
 }
