@@ -32,10 +32,13 @@ fs::path FollowLinks(fs::path path) {
   return path;
 }
 
-fs::path TemporaryName(const fs::path& target, int attempt) {
+// The new file's name: the target's name with ".tmp~" (and a number after the first
+// try); for a name too long to take more, a short one in the same folder.
+fs::path TemporaryName(const fs::path& target, int attempt, bool shortName) {
+  const std::string number = attempt > 0 ? std::to_string(attempt + 1) : std::string();
+  if (shortName) return target.parent_path() / (".save" + number + ".tmp~");
   fs::path name = target;
-  name += ".tmp~";
-  if (attempt > 0) name += std::to_string(attempt + 1);
+  name += ".tmp~" + number;
   return name;
 }
 
@@ -61,13 +64,18 @@ TFileReplacement::TFileReplacement(const std::string& path, TFileSystem& files)
   // Nobody else may read the new file before it has the old file's bits.
   const mode_t mode = exists ? S_IRUSR | S_IWUSR : 0666;
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW;
+  bool shortName = false;
   for (int attempt = 0; fd_ < 0 && attempt < kTemporaryNames; ++attempt) {
-    const fs::path name = TemporaryName(target_, attempt);
+    const fs::path name = TemporaryName(target_, attempt, shortName);
     fd_ = files_.Open(name.c_str(), flags, mode);
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
       temporary_ = name;
-    else if (errno != EEXIST)
+    } else if (errno == ENAMETOOLONG && !shortName) {
+      shortName = true;
+      attempt = -1;
+    } else if (errno != EEXIST) {
       break;
+    }
   }
   if (fd_ < 0) Fail();
   if (exists && files_.Fchmod(fd_, old.st_mode & 07777) != 0) {
@@ -81,6 +89,7 @@ TFileReplacement::~TFileReplacement() {
 }
 
 void TFileReplacement::Commit() {
+  if (fd_ < 0) Fail();  // committed or failed before
   const bool synced = files_.Fsync(fd_) == 0;
   const bool closed = files_.Close(fd_) == 0;
   fd_ = -1;

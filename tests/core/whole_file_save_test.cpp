@@ -246,6 +246,14 @@ TEST_F(core_whole_file_save, a_folder_in_the_new_files_place_is_passed_over) {
   EXPECT_EQ(files.created, (std::vector<std::string>{path + ".tmp~", path + ".tmp~2"}));
 }
 
+TEST_F(core_whole_file_save, a_name_too_long_to_take_a_suffix_is_saved_too) {
+  const std::string longest = folder.File(std::string(255 - 4, 'n') + ".inf");
+  WriteBytes(longest, kOldFile);
+  SaveKeys(longest, Keys());
+  EXPECT_EQ(ReadBytes(longest), kExampleFile);
+  EXPECT_EQ(Names(folder.Path()).size(), 1u);
+}
+
 TEST_F(core_whole_file_save, a_target_that_is_not_a_file_fails_and_is_left_alone) {
   const std::string folderInPlace = folder.File("taken.inf");
   fs::create_directory(folderInPlace);
