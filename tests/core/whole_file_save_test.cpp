@@ -93,6 +93,18 @@ TEST_F(core_whole_file_save, writes_the_example_byte_for_byte_and_leaves_nothing
   }
 }
 
+TEST_F(core_whole_file_save, a_key_written_again_changes_its_value_in_place) {
+  WriteBytes(path, kOldFile);
+  TWholeFileSave save(path);
+  save.Ini().WriteString("A", "k", "1");
+  save.Ini().WriteString("B", "k", "2");
+  save.Ini().WriteString("a", "K", "three");
+  EXPECT_EQ(save.Ini().ReadString("A", "k", ""), "three");
+  EXPECT_EQ(ReadBytes(path), kOldFile);
+  save.Commit();
+  EXPECT_EQ(ReadBytes(path), "[A]\r\nk=three\r\n[B]\r\nk=2\r\n");
+}
+
 TEST_F(core_whole_file_save, a_failure_at_any_step_leaves_the_target_as_it_was) {
   const std::vector<ExampleKey> keys = Keys();
   struct Fault {
