@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "example_files.h"
 #include "core/ini_file.h"
+#include "core/whole_file_save.h"
+#include "example_files.h"
 
 namespace {
 
@@ -54,10 +55,12 @@ QString QtKey(const Key& k) {
   return QString::fromStdString(k.section) + '/' + QString::fromStdString(k.key);
 }
 
+// A whole-file save, as the program's commands make it: a new file beside the old one,
+// synced and renamed over it, as QSettings replaces its file too.
 void WriteOurs(const std::string& path, const std::vector<Key>& keys) {
-  EraseFile(path);
-  TIniFile ini(path);
-  for (const Key& k : keys) ini.WriteString(k.section, k.key, k.value);
+  TWholeFileSave save(path);
+  for (const Key& k : keys) save.Ini().WriteString(k.section, k.key, k.value);
+  save.Commit();
 }
 
 void WriteQt(const std::string& path, const std::vector<Key>& keys) {

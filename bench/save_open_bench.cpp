@@ -1,7 +1,8 @@
 // Save and Open of an upload information file through the main window's commands,
 // against Qt's QSettings in INI format writing and reading the same keys (one sync at
-// the end). Ours writes every key through to disk. Sizes: the example file with one
-// NetSales entry, and files with 1,000 and 10,000 entries.
+// the end). Both replace the file through a new one, synced to disk and renamed over
+// the old. Sizes: the example file with one NetSales entry, and files with 1,000 and
+// 10,000 entries.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

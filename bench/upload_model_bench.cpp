@@ -37,7 +37,7 @@ void ModelWrite(benchmark::State& state) {
   const UploadInfo info = ExampleWithEntries(int(state.range(0)));
   const std::string path = ScratchPath();
   for (auto _ : state) {
-    EraseFile(path);
+    std::filesystem::remove(path);
     TIniFile ini(path);
     WriteUploadInfo(ini, info);
   }
@@ -45,7 +45,7 @@ void ModelWrite(benchmark::State& state) {
 
 void ModelRead(benchmark::State& state) {
   const std::string path = ScratchPath();
-  EraseFile(path);
+  std::filesystem::remove(path);
   {
     TIniFile ini(path);
     WriteUploadInfo(ini, ExampleWithEntries(int(state.range(0))));

@@ -1,21 +1,19 @@
 #include "core/ini_file.h"
 
+#include <fcntl.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <utility>
 
+#include "core/file_replacement.h"
 #include "core/ini_text.h"
 #include "core/native_path.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-TIniWriteFaultHook& WriteFaultHook() {
-  static TIniWriteFaultHook hook;
-  return hook;
-}
 
 // A line break or NUL in a name or value would end the line early, and what follows
 // would be read as further keys or sections.
@@ -31,8 +29,13 @@ bool ReadsBackAsKey(const std::string& name) {
   return normal.empty() || (normal.front() != ';' && normal.front() != '[');
 }
 
+bool HasNul(const std::string& path) {
+  return path.find('\0') != std::string::npos;
+}
+
 std::string ReadWholeFile(const fs::path& path) {
   std::error_code error;
+  if (path.empty()) return {};
   if (!fs::is_regular_file(path, error)) return {};  // missing, a folder, a device
   std::ifstream in(path, std::ios::binary);
   in.seekg(0, std::ios::end);
@@ -54,72 +57,92 @@ std::string ReadWholeFile(const fs::path& path) {
 EIniWriteError::EIniWriteError(const std::string& path)
     : std::runtime_error("Unable to write to " + path) {}
 
-void SetIniWriteFaultHook(TIniWriteFaultHook hook) {
-  WriteFaultHook() = std::move(hook);
-}
-
 // The file is read once, on first use, and then kept in memory beside the index of
 // its keys: a read looks the key up, and a write that adds lines at the end appends
-// just those lines through a stream kept open, so a file written key by key is
-// written once. Any other write writes the file anew. A failed rewrite leaves the
-// file as it was; after a failed append the copy in memory is dropped and read again,
-// so it never differs from the disk.
+// just those lines to a descriptor kept open, so a file written key by key is written
+// once. Any other write writes the file anew, through a new file that takes its place.
+// A failed rewrite leaves the file as it was; after a failed append the lines written
+// in part are taken back and the copy in memory is dropped and read again, so it never
+// differs from the disk.
+//
+// The new file of a whole-file save starts empty and is not the caller's to replace:
+// there a change is made in place, and a failure marks the accessor as failed.
 struct TIniFile::Impl {
   std::string fileName;
   fs::path path;
+  TFileSystem* files = nullptr;
   bool loaded = false;
   ini::TIniText text;
-  std::ofstream appender;
+  int fd = -1;               // appends go here
+  bool intoNewFile = false;  // fd is a whole-file save's new file
+  bool failed = false;
+
+  ~Impl() { CloseAppender(); }
 
   void Load() {
     if (loaded) return;
-    text.Assign(ReadWholeFile(path));
+    text.Assign(HasNul(fileName) ? std::string() : ReadWholeFile(path));
     loaded = true;
+  }
+
+  void CloseAppender() {
+    if (fd >= 0 && !intoNewFile) files->Close(fd);
+    if (!intoNewFile) fd = -1;
+  }
+
+  [[noreturn]] void Fail() {
+    failed = true;
+    throw EIniWriteError(fileName);
   }
 
   void Append(const ini::TEdit& edit) {
     const std::size_t sizeBefore = text.Bytes().size();
-    if (!appender.is_open()) appender.open(path, std::ios::binary | std::ios::app);
-    appender.write(edit.Bytes.data(), static_cast<std::streamsize>(edit.Bytes.size()));
-    appender.flush();
-    if (!appender) {
-      // Take back a line written in part, so no half key is left on disk.
-      appender.close();
-      appender.clear();
-      std::error_code error;
-      const auto sizeNow = fs::file_size(path, error);
-      if (!error && sizeNow > sizeBefore) fs::resize_file(path, sizeBefore, error);
-      loaded = false;
-      throw EIniWriteError(fileName);
+    if (fd < 0) fd = files->Open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
+    if (fd < 0) Fail();
+    if (!files::WriteAll(*files, fd, edit.Bytes.data(), edit.Bytes.size())) {
+      if (!intoNewFile) {
+        // Take back a line written in part, so no half key is left on disk.
+        files->Ftruncate(fd, static_cast<off_t>(sizeBefore));
+        CloseAppender();
+        loaded = false;
+      }
+      Fail();
     }
     text.Append(edit);
   }
 
-  // Writes the whole new text beside the file and puts it in the file's place, so a
-  // failure leaves the file as it was.
   void Rewrite(const ini::TEdit& edit) {
     std::string bytes = text.Edited(edit);
-    appender.close();
-    appender.clear();
-    fs::path temporary = path;
-    temporary += ".tmp~";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    const bool created = out.is_open();
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    std::error_code error;
-    if (out) fs::rename(temporary, path, error);
-    if (!out || error) {
-      if (created) fs::remove(temporary, error);
-      throw EIniWriteError(fileName);
+    if (intoNewFile) {
+      if (files->Ftruncate(fd, 0) != 0 ||
+          !files::WriteAll(*files, fd, bytes.data(), bytes.size())) {
+        Fail();
+      }
+    } else {
+      CloseAppender();
+      TFileReplacement replacement(fileName, *files);
+      if (!files::WriteAll(*files, replacement.Fd(), bytes.data(), bytes.size())) Fail();
+      replacement.Commit();
     }
     text.Assign(std::move(bytes));
   }
 };
 
-TIniFile::TIniFile(std::string FileName) : impl_(std::make_unique<Impl>()) {
+TIniFile::TIniFile(std::string FileName, TFileSystem& Files) : impl_(std::make_unique<Impl>()) {
   impl_->path = ini::NativePath(FileName);
   impl_->fileName = std::move(FileName);
+  impl_->files = &Files;
+}
+
+TIniFile::TIniFile(std::string FileName, TFileSystem& Files, int Fd)
+    : TIniFile(std::move(FileName), Files) {
+  impl_->fd = Fd;
+  impl_->intoNewFile = true;
+  impl_->loaded = true;
+}
+
+bool TIniFile::Failed() const {
+  return impl_->failed;
 }
 
 TIniFile::~TIniFile() = default;
@@ -138,12 +161,13 @@ std::string TIniFile::ReadString(const std::string& Section, const std::string& 
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
                            const std::string& Value) {
+  // A path is used exactly as given: cut at a NUL byte it would name another file.
   if (!FitsOnOneLine(Section) || !FitsOnOneLine(Ident) || !FitsOnOneLine(Value) ||
-      !ReadsBackAsKey(Ident)) {
-    throw EIniWriteError(impl_->fileName);
+      !ReadsBackAsKey(Ident) || HasNul(impl_->fileName) || impl_->path.empty()) {
+    impl_->Fail();
   }
-  const TIniWriteFaultHook& hook = WriteFaultHook();
-  if (hook && hook(impl_->fileName)) throw EIniWriteError(impl_->fileName);
+  // After a failure the new file of a whole-file save is incomplete for good.
+  if (impl_->intoNewFile && impl_->failed) impl_->Fail();
 
   impl_->Load();
   const ini::TEdit edit =

@@ -1,9 +1,10 @@
 #pragma once
 // The INI accessor and the file services of the information files.
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "core/file_system.h"
 
 // Raised when a key cannot be written. Its message is "Unable to write to <path>".
 class EIniWriteError : public std::runtime_error {
@@ -11,12 +12,16 @@ class EIniWriteError : public std::runtime_error {
   explicit EIniWriteError(const std::string& path);
 };
 
-// The accessor of one INI file by its path (a native file-system path, UTF-8 here).
-// Opening reads nothing. Reads never fail; each write is on disk when it returns, and
-// a failed write raises EIniWriteError, leaving the keys written before it.
+// The accessor of one INI file by its path (a native file-system path, UTF-8 here),
+// used exactly as given. Opening reads nothing. Reads never fail; each write is in the
+// file when it returns, and a failed write raises EIniWriteError, leaving the keys
+// written before it. Writes go through the given file system.
+//
+// A whole file is saved through TWholeFileSave instead, whose accessor writes a new
+// file that takes the old one's place only when every key is in it.
 class TIniFile {
  public:
-  explicit TIniFile(std::string FileName);
+  explicit TIniFile(std::string FileName, TFileSystem& Files = RealFileSystem());
   ~TIniFile();
   TIniFile(const TIniFile&) = delete;
   TIniFile& operator=(const TIniFile&) = delete;
@@ -36,21 +41,13 @@ class TIniFile {
   void WriteString(const std::string& Section, const std::string& Ident, const std::string& Value);
 
  private:
+  friend class TWholeFileSave;
+  // An accessor of a new, empty file open for appending at Fd, which the caller owns;
+  // errors name FileName.
+  TIniFile(std::string FileName, TFileSystem& Files, int Fd);
+  // Whether a write has failed since the accessor was opened.
+  bool Failed() const;
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// Deletes the file at a path and reports nothing. When a file that cannot be deleted
-// is still there, it is emptied, so that nothing of it survives into the next writes.
-// A folder at the path is left alone.
-void EraseFile(const std::string& path);
-
-// Fault injection for tests: when set, the hook is asked before every key write of
-// every accessor, and a write for which it answers true fails as a full disk would.
-using TIniWriteFaultHook = std::function<bool(const std::string& path)>;
-void SetIniWriteFaultHook(TIniWriteFaultHook hook);
-
-// Fault injection for tests: when set, the hook is asked before EraseFile deletes a
-// file, and a deletion for which it answers true fails as a busy file's would.
-using TEraseFaultHook = std::function<bool(const std::string& path)>;
-void SetEraseFaultHook(TEraseFaultHook hook);

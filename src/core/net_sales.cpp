@@ -125,6 +125,12 @@ void TNetSales::SaveToIniFile(TIniFile& IniFile) {
   finish();
 }
 
+int TNetSales::EntryEndingTheList() const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameLettersAZ(FItems[i]->ID(), kNothingMore)) return i;
+  return -1;
+}
+
 void TNetSales::LoadFromIniFile(TIniFile& IniFile) {
   LoadEntries(ReadNetSaleEntries(IniFile, kMaxNetSaleEntries - std::size_t(Count())));
 }

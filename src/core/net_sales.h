@@ -68,6 +68,10 @@ class TNetSales {
   // notification each, then makes the first entry current with one notification.
   void LoadEntries(const std::vector<NetSaleEntry>& entries);
 
+  // The position of the first entry whose ID is "Nothing more" in any letter case, or
+  // -1. Reading a file ends the list at such an entry, losing it and all after it.
+  int EntryEndingTheList() const;
+
  private:
   void Notify();
 

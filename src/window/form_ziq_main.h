@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/file_system.h"
 #include "platform/buttons.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
@@ -183,6 +184,8 @@ class TFormZIQMain : public TForm {
 
   // The INI accessor of the command in progress; nothing between commands.
   TIniFile* IniFile = nullptr;
+  // What the saves write through: the real file system, or a test's.
+  TFileSystem* FileSystem = &RealFileSystem();
 
  protected:
   // An upload information file dragged anywhere over the window opens on its drop.

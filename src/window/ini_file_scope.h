@@ -5,6 +5,7 @@
 
 #include "window/form_ziq_main.h"
 #include "core/ini_file.h"
+#include "core/whole_file_save.h"
 
 class TIniFileScope {
  public:
@@ -20,4 +21,25 @@ class TIniFileScope {
  private:
   TFormZIQMain& form_;
   TIniFile ini_;
+};
+
+// The same for a command that saves a whole file: IniFile holds the accessor of the
+// new file while the keys are written, and the file takes the target's place only at
+// Commit; a command that ends before it leaves the target as it was.
+class TWholeFileSaveScope {
+ public:
+  TWholeFileSaveScope(TFormZIQMain& form, const std::string& path)
+      : form_(form), save_(path, *form.FileSystem) {
+    form_.IniFile = &save_.Ini();
+  }
+  ~TWholeFileSaveScope() { form_.IniFile = nullptr; }
+  TWholeFileSaveScope(const TWholeFileSaveScope&) = delete;
+  TWholeFileSaveScope& operator=(const TWholeFileSaveScope&) = delete;
+
+  TIniFile& Ini() { return save_.Ini(); }
+  void Commit() { save_.Commit(); }
+
+ private:
+  TFormZIQMain& form_;
+  TWholeFileSave save_;
 };

@@ -14,20 +14,40 @@ std::string ProposedFileName(const std::string& fileName) {
   if (dot == std::string::npos) return "*.inf";
   return cp1252::ToUtf8(fileName.substr(0, dot + 1)) + "inf";
 }
+
+// An entry whose ID is the list's end marker would end the NetSales list when the file
+// is opened, and it and every entry after it would be lost without a word. Such a list
+// is not saved: the NetSales page shows the entry, and the user can change its ID.
+bool RefusedForEntryEndingTheList(TFormZIQMain& form) {
+  const int entry = NetSales->EntryEndingTheList();
+  if (entry < 0) return false;
+  form.Notebook->SetPageIndex(9);
+  NetSales->SetItemIndex(static_cast<int16_t>(entry));
+  const std::string number = std::to_string(entry + 1);
+  MessageDlg("NetSales item " + number + " has the ID \"" +
+                 cp1252::ToUtf8(NetSales->GetCurrentID()) +
+                 "\", which marks the end of the NetSales list in the file: item " + number +
+                 " and every item after it would be lost when the file is opened. Please "
+                 "change this ID before saving.",
+             TMsgDlgType::mtWarning, mbOK);
+  form.NetSalesID->setFocus();
+  return true;
+}
 }  // namespace
 
 void TFormZIQMain::IniSaveBtnClick(QObject*) {
+  if (RefusedForEntryEndingTheList(*this)) return;
   // While only a link is stored, nothing is proposed.
   if (FileURL->Text().empty()) SaveDialog1->FileName = ProposedFileName(FName->Text());
   if (!SaveDialog1->Execute()) return;
-  EraseFile(SaveDialog1->FileName);
   {
-    TIniFileScope scope(*this, SaveDialog1->FileName);
+    TWholeFileSaveScope scope(*this, SaveDialog1->FileName);
     TIniFile& ini = scope.Ini();
     // The NetSales entries are written by the list, which moves its current entry.
     WriteUploadKeys(ini, UploadValuesFromControls());
     WriteUploaderInfo(ini);
     NetSales->SaveToIniFile(ini);
+    scope.Commit();
   }
   AfterSaveLabel->Show();
 }

@@ -39,10 +39,10 @@ void TFormZIQMain::SaveUploaderInfoBtnClick(QObject*) {
                                      TMsgDlgType::mtConfirmation, mbYesNo) == mrNo)
     return;
   CreateFolderFor(path);
-  EraseFile(path);
   {
-    TIniFileScope scope(*this, path);
+    TWholeFileSaveScope scope(*this, path);
     WriteUploaderInfo(scope.Ini());
+    scope.Commit();
   }
   SaveUploaderInfoBtn->SetEnabled(false);
   NotebookPageChanged(Notebook);

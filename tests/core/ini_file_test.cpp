@@ -137,7 +137,7 @@ TEST(core_ini_file, writes_place_sections_and_keys_by_the_table) {
   TempFolder folder;
   for (const PlacementCase& c : kPlacementCases) {
     const std::string path = folder.File("placement.ini");
-    EraseFile(path);
+    std::filesystem::remove(path);
     if (!c.before.empty()) WriteBytes(path, c.before);
     TIniFile ini(path);
     ini.WriteString(c.write.section, c.write.key, c.write.value);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ini_file.h"
+#include "faulty_file_system.h"
 #include "temp_folder.h"
 
 namespace {
@@ -20,7 +21,7 @@ const std::vector<KeyWrite> kWrites = {
 };
 
 std::string ExpectedAfter(const std::string& path, std::size_t writes) {
-  EraseFile(path);
+  std::filesystem::remove(path);
   TIniFile ini(path);
   for (std::size_t i = 0; i < writes; ++i) {
     ini.WriteString(kWrites[i].section, kWrites[i].key, kWrites[i].value);
@@ -30,15 +31,14 @@ std::string ExpectedAfter(const std::string& path, std::size_t writes) {
 
 class core_ini_write_failure : public testing::Test {
  protected:
-  void TearDown() override { SetIniWriteFaultHook(nullptr); }
-
-  // Fails the k-th write (counted from 1) to a path, and no other.
+  // Fails the k-th write from now (counted from 1), and no other.
   void FailWriteNumber(std::size_t k) {
-    std::size_t count = 0;
-    SetIniWriteFaultHook([k, count](const std::string&) mutable { return ++count == k; });
+    files.writes = 0;
+    files.failingWrite = static_cast<int>(k);
   }
 
   TempFolder folder;
+  FaultyFileSystem files;
 };
 
 TEST_F(core_ini_write_failure, a_path_under_a_missing_folder_fails_with_the_path_as_given) {
@@ -73,8 +73,8 @@ TEST_F(core_ini_write_failure, a_failing_write_leaves_exactly_the_keys_written_b
   const std::string path = folder.File("upload.inf");
   for (std::size_t k = 1; k <= kWrites.size(); ++k) {
     const std::string expected = ExpectedAfter(folder.File("expected.inf"), k - 1);
-    EraseFile(path);
-    TIniFile ini(path);
+    std::filesystem::remove(path);
+    TIniFile ini(path, files);
     FailWriteNumber(k);
     std::size_t written = 0;
     try {
@@ -84,7 +84,7 @@ TEST_F(core_ini_write_failure, a_failing_write_leaves_exactly_the_keys_written_b
     } catch (const EIniWriteError& error) {
       EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str());
     }
-    SetIniWriteFaultHook(nullptr);
+    FailWriteNumber(0);
     EXPECT_EQ(written, k - 1);
     EXPECT_EQ(ReadBytes(path), expected) << "failing write " << k;
 
@@ -100,26 +100,29 @@ TEST_F(core_ini_write_failure, a_failing_write_leaves_exactly_the_keys_written_b
 TEST_F(core_ini_write_failure, a_failing_change_of_a_key_leaves_the_file_as_it_was) {
   const std::string path = folder.File("upload.inf");
   const std::string before = ExpectedAfter(path, kWrites.size());
-  TIniFile ini(path);
-  SetIniWriteFaultHook([](const std::string&) { return true; });
+  TIniFile ini(path, files);
+  FailWriteNumber(1);
   EXPECT_THROW(ini.WriteString("ZIQ upload", "Version", "2.0"), EIniWriteError);
+  FailWriteNumber(1);
   EXPECT_THROW(ini.WriteString("ZIQ upload", "Description", "new key"), EIniWriteError);
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(ini.ReadString("ZIQ upload", "Version", ""), "1.1");
   EXPECT_EQ(ini.ReadString("ZIQ upload", "Description", "missing"), "missing");
+  // The change went through a new file, which is gone again.
+  ASSERT_FALSE(files.created.empty());
+  EXPECT_EQ(files.created[0], path + ".tmp~");
+  EXPECT_FALSE(std::filesystem::exists(files.created[0]));
 }
 
-TEST_F(core_ini_write_failure, the_hook_is_asked_with_the_path_of_each_write) {
-  std::vector<std::string> asked;
-  SetIniWriteFaultHook([&asked](const std::string& path) {
-    asked.push_back(path);
-    return false;
-  });
-  const std::string path = folder.File("asked.inf");
+TEST_F(core_ini_write_failure, a_path_with_a_nul_byte_is_refused_not_cut) {
+  const std::string cut = folder.File("upload.inf");
+  WriteBytes(cut, "[S]\r\nK=old\r\n");
+  const std::string path = cut + std::string("\0.bak", 5);
   TIniFile ini(path);
-  ini.WriteString("S", "A", "1");
-  ini.WriteString("S", "A", "1");
-  EXPECT_EQ(asked, (std::vector<std::string>{path, path}));
+  EXPECT_EQ(ini.ReadString("S", "K", "default"), "default");
+  EXPECT_THROW(ini.WriteString("S", "K", "new"), EIniWriteError);
+  EXPECT_THROW(ini.WriteString("S", "N", "new"), EIniWriteError);
+  EXPECT_EQ(ReadBytes(cut), "[S]\r\nK=old\r\n");
 }
 
 }  // namespace

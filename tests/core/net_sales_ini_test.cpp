@@ -5,6 +5,7 @@
 
 #include "core/ini_file.h"
 #include "core/net_sales.h"
+#include "faulty_file_system.h"
 #include "temp_folder.h"
 #include "watched_list.h"
 
@@ -12,10 +13,8 @@ namespace {
 
 class core_net_sales_ini : public testing::Test {
  protected:
-  void TearDown() override { SetIniWriteFaultHook(nullptr); }
-
   std::string Saved(WatchedList& w) {
-    EraseFile(path);
+    std::filesystem::remove(path);
     TIniFile ini(path);
     w.list->SaveToIniFile(ini);
     return ReadBytes(path);
@@ -153,17 +152,16 @@ TEST_F(core_net_sales_ini, a_failed_write_while_saving_ends_like_a_completed_sav
   };
   for (const auto& c : cases) {
     WatchedList w(c.entries, c.current);
-    EraseFile(path);
-    TIniFile ini(path);
-    int writes = 0;
-    SetIniWriteFaultHook([&](const std::string&) { return ++writes == c.failingWrite; });
+    std::filesystem::remove(path);
+    FaultyFileSystem files;
+    files.failingWrite = c.failingWrite;
+    TIniFile ini(path, files);
     try {
       w.list->SaveToIniFile(ini);
       ADD_FAILURE() << "the save completed";
     } catch (const EIniWriteError& error) {
       EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str());
     }
-    SetIniWriteFaultHook(nullptr);
     EXPECT_EQ(ReadBytes(path), c.fileLeft) << "write " << c.failingWrite;
     EXPECT_EQ(w.list->ItemIndex(), 0) << "write " << c.failingWrite;
     EXPECT_EQ(w.seen.size(), c.notifications) << "write " << c.failingWrite;

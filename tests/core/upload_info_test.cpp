@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 #include "core/ini_file.h"
 #include "example_files.h"
+#include "faulty_file_system.h"
 #include "temp_folder.h"
 
 namespace {
@@ -27,7 +30,6 @@ std::vector<std::string> Values(const UploadInfo& info) {
 
 class core_upload_info : public ::testing::Test {
  protected:
-  void TearDown() override { SetIniWriteFaultHook(nullptr); }
   TempFolder folder;
   const std::string path = folder.File("mygrid.inf");
 };
@@ -53,7 +55,7 @@ TEST_F(core_upload_info, the_uploader_section_holds_the_previous_name_only_while
   }
   EXPECT_EQ(ReadBytes(path), kExampleProfile);
 
-  EraseFile(path);
+  std::filesystem::remove(path);
   uploader.PrevNameShown = false;
   {
     TIniFile ini(path);
@@ -113,11 +115,11 @@ TEST_F(core_upload_info, a_write_failing_at_a_key_leaves_the_keys_before_it) {
   whole = ReadBytes(path);
   const int keys = int(std::size(kUploadKeys));  // the example writes every row once
   for (int k : {1, 2, 19, 20, keys}) {
-    EraseFile(path);
-    SetIniWriteFaultHook([k, count = 0](const std::string&) mutable { return ++count == k; });
-    TIniFile ini(path);
+    std::filesystem::remove(path);
+    FaultyFileSystem files;
+    files.failingWrite = k;
+    TIniFile ini(path, files);
     EXPECT_THROW(WriteUploadInfo(ini, ExampleUploadInfo()), EIniWriteError) << k;
-    SetIniWriteFaultHook(nullptr);
     const std::string left = ReadBytes(path);
     EXPECT_EQ(whole.compare(0, left.size(), left), 0) << k;
     int lines = 0, sections = 0;

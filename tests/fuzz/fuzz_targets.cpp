@@ -75,7 +75,7 @@ bool CheckNetSalesLoad(const uint8_t* data, std::size_t size) {
   {
     TNetSales list;
     for (const TEntry& entry : first) list.DoAddItem(entry.id, entry.info);
-    EraseFile(output);
+    std::remove(output.c_str());
     TIniFile ini(output);
     list.SaveToIniFile(ini);
   }

@@ -2,24 +2,24 @@
 #include <filesystem>
 
 #include "core/ini_file.h"
+#include "faulty_file_system.h"
 #include "upload_info_steps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// Fails chosen key writes of one file while it lives.
-class WriteFault {
+// Fails the chosen key write of the window's next save of a file while it lives.
+class WriteFault : public FaultyFileSystem {
  public:
   WriteFault(std::string path, int failingWrite) {
-    SetIniWriteFaultHook([this, path = std::move(path), failingWrite](const std::string& file) {
-      if (file != path) return false;
-      writesSeen.push_back(FormZIQMain && FormZIQMain->IniFile &&
-                           FormZIQMain->IniFile->FileName() == file);
-      return int(writesSeen.size()) == failingWrite;
-    });
+    FormZIQMain->FileSystem = this;
+    this->failingWrite = failingWrite;
+    beforeWrite = [this, path = std::move(path)] {
+      writesSeen.push_back(FormZIQMain->IniFile && FormZIQMain->IniFile->FileName() == path);
+    };
   }
-  ~WriteFault() { SetIniWriteFaultHook(nullptr); }
-  // For each write asked: whether the window held the accessor of that file.
+  ~WriteFault() override { FormZIQMain->FileSystem = &RealFileSystem(); }
+  // For each write: whether the window held the accessor of the file named.
   std::vector<bool> writesSeen;
 };
 }  // namespace
@@ -67,20 +67,26 @@ TEST_F(FailedSaveTest, a_save_that_cannot_write_shows_the_error_and_the_next_sav
   EXPECT_TRUE(w->AfterSaveLabel->Visible());
 }
 
-TEST_F(FailedSaveTest, a_failing_write_stops_the_save_at_that_key) {
+TEST_F(FailedSaveTest, a_failing_write_stops_the_save_at_that_key_and_keeps_the_old_file) {
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("mygrid.inf");
-  {
-    WriteFault fault(path, 4);
-    SaveAs(path);
-    EXPECT_EQ(fault.writesSeen, std::vector<bool>(4, true));
+  for (const bool existed : {false, true}) {
+    if (existed) WriteBytes(path, "[ZIQ upload]\r\nFilename=old.zip\r\n");
+    {
+      WriteFault fault(path, 4);
+      SaveAs(path);
+      EXPECT_EQ(fault.writesSeen, std::vector<bool>(4, true));
+    }
+    ExpectWriteError(path);
+    if (existed) {
+      EXPECT_EQ(ReadBytes(path), "[ZIQ upload]\r\nFilename=old.zip\r\n");
+    } else {
+      EXPECT_FALSE(fs::exists(path));
+    }
+    EXPECT_FALSE(w->AfterSaveLabel->Visible());
+    EXPECT_EQ(w->IniFile, nullptr);
   }
-  ExpectWriteError(path);
-  EXPECT_EQ(ReadBytes(path),
-            "[ZIQ upload]\r\nFilename=mygrid.zip\r\nReplacements=mygrid10.zip\r\nVersion=1.1\r\n");
-  EXPECT_FALSE(w->AfterSaveLabel->Visible());
-  EXPECT_EQ(w->IniFile, nullptr);
 }
 
 TEST_F(FailedSaveTest, a_failed_first_profile_save_keeps_the_wizard_held) {
@@ -93,16 +99,16 @@ TEST_F(FailedSaveTest, a_failed_first_profile_save_keeps_the_wizard_held) {
     EXPECT_EQ(fault.writesSeen, std::vector<bool>(2, true));
   }
   ExpectWriteError(ProfilePath());
-  EXPECT_EQ(ReadBytes(ProfilePath()), "[Uploader]\r\nAuthor name=A. Sample\r\n");
+  EXPECT_FALSE(fs::exists(ProfilePath()));
   EXPECT_FALSE(w->NextBtn->isEnabled());
   EXPECT_FALSE(w->BackBtn->isEnabled());
   EXPECT_TRUE(w->SaveUploaderInfoBtn->isEnabled());
   EXPECT_EQ(w->IniFile, nullptr);
 
-  // Trying again, the file left behind counts as a profile: the question comes first.
-  dialogs->answers.push_back(mrYes);
+  // Trying again, there is still no profile: nothing is asked.
+  const std::size_t messages = dialogs->messages.size();
   Click(w->SaveUploaderInfoBtn);
-  EXPECT_EQ(dialogs->messages.back().Text, "Overwrite existing file uploader.ini ?");
+  EXPECT_EQ(dialogs->messages.size(), messages);
   EXPECT_EQ(ReadBytes(ProfilePath()),
             "[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=sample@example.net\r\n"
             "Author URL=\r\n");

@@ -1,35 +1,33 @@
-// A write that fails at any key of a save: the error is shown, the file holds exactly
-// the keys before it, the NetSales page still shows the list's current entry, and the
-// next save writes the whole file.
+// A save that fails at any key, or while the new file takes the old one's place: the
+// error is shown, the file saved before stays byte for byte with nothing beside it,
+// the NetSales page still shows the list's current entry, and the next save writes the
+// whole file.
+#include <filesystem>
+#include <functional>
+#include <set>
 #include <sstream>
 
-#include "harness.h"
 #include "core/ini_file.h"
 #include "core/net_sales.h"
+#include "faulty_file_system.h"
+#include "harness.h"
 
 namespace {
-// Fails the k-th key write from now on (counting from 1); 0 fails none.
-class FailingWrite {
+// Makes the window's saves go through a file system that fails as set, while it lives.
+class FailingSaves : public FaultyFileSystem {
  public:
-  explicit FailingWrite(int k) {
-    SetIniWriteFaultHook([this, k](const std::string&) { return ++writes_ == k; });
-  }
-  ~FailingWrite() { SetIniWriteFaultHook(nullptr); }
+  explicit FailingSaves(TFormZIQMain& window) : window_(window) { window_.FileSystem = this; }
+  ~FailingSaves() override { window_.FileSystem = &RealFileSystem(); }
 
  private:
-  int writes_ = 0;
+  TFormZIQMain& window_;
 };
 
-// The file's lines up to and including its n-th key line (line ends kept).
-std::string FirstKeys(const std::string& file, int n) {
-  std::string prefix;
-  std::istringstream lines(file);
-  int keys = 0;
-  for (std::string line; keys < n && std::getline(lines, line);) {
-    prefix += line + "\n";
-    if (line.rfind('[', 0) != 0) ++keys;
-  }
-  return prefix;
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename());
+  return names;
 }
 
 int KeyCount(const std::string& file) {
@@ -74,7 +72,7 @@ class SaveFaultTest : public WindowTest {
 };
 }  // namespace
 
-TEST_F(SaveFaultTest, a_failure_at_any_key_leaves_exactly_the_keys_before_it) {
+TEST_F(SaveFaultTest, a_failure_at_any_key_or_while_replacing_keeps_the_file_saved_before) {
   FillWithThreeEntries();
   const std::string reference = TempPath("reference.inf");
   SaveTo(reference);
@@ -82,19 +80,33 @@ TEST_F(SaveFaultTest, a_failure_at_any_key_leaves_exactly_the_keys_before_it) {
   const int keys = KeyCount(whole);
   ASSERT_EQ(keys, 23 + 2 * 3);
 
-  for (int k = 1; k <= keys; ++k) {
-    SCOPED_TRACE("failing key " + std::to_string(k));
-    const std::string path = TempPath("failing" + std::to_string(k) + ".inf");
+  // The user's earlier file, from other fields, in a folder of its own.
+  const std::string folder = TempPath("saved");
+  std::filesystem::create_directory(folder);
+  const std::string path = folder + "/mygrid.inf";
+  const std::string old = "[ZIQ upload]\r\nFilename=old.zip\r\n[NetSales_4]\r\nID=OLD\r\n";
+
+  std::vector<std::pair<std::string, std::function<void(FailingSaves&)>>> faults;
+  for (int k = 1; k <= keys; ++k)
+    faults.push_back({"key " + std::to_string(k), [k](FailingSaves& f) { f.failingWrite = k; }});
+  faults.push_back({"sync", [](FailingSaves& f) { f.failFsync = true; }});
+  faults.push_back({"rename", [](FailingSaves& f) { f.failRename = true; }});
+
+  for (const auto& [what, set] : faults) {
+    SCOPED_TRACE("failing " + what);
+    WriteBytes(path, old);
     w->AfterSaveLabel->Hide();
     dialogs->messages.clear();
     {
-      FailingWrite fault(k);
+      FailingSaves fault(*w);
+      set(fault);
       SaveTo(path);
     }
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].Text, "Unable to write to " + path + ".");
     EXPECT_EQ(dialogs->messages[0].Icon, TMsgDlgType::mtError);
-    EXPECT_EQ(ReadBytes(path), FirstKeys(whole, k - 1));
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(NamesIn(folder), std::set<std::string>{"mygrid.inf"});
     EXPECT_FALSE(w->AfterSaveLabel->Visible());
     EXPECT_EQ(w->IniFile, nullptr);
     ExpectPageShowsCurrentEntry();
@@ -105,32 +117,54 @@ TEST_F(SaveFaultTest, a_failure_at_any_key_leaves_exactly_the_keys_before_it) {
   }
 }
 
-TEST_F(SaveFaultTest, a_failed_profile_save_keeps_the_first_run_lock) {
-  for (int k = 1; k <= 3; ++k) {
-    SCOPED_TRACE("failing key " + std::to_string(k));
-    OpenWindow(/*withProfile=*/false);
-    Type(w->AuthorName, "A. Sample");
-    Type(w->AuthorEMail, "a@example.org");
-    {
-      FailingWrite fault(k);
+TEST_F(SaveFaultTest, a_failed_profile_save_keeps_the_old_profile_or_the_first_run) {
+  const std::string old = "[Uploader]\r\nAuthor name=Old Name\r\nAuthor URL=old.example.org\r\n";
+  for (const bool firstRun : {true, false}) {
+    for (int k = 1; k <= 3; ++k) {
+      SCOPED_TRACE((firstRun ? "first run, failing key " : "failing key ") + std::to_string(k));
+      if (!firstRun) WriteProfile(old);
+      OpenWindow(/*withProfile=*/!firstRun);
+      GoToPage(1);
+      dialogs->messages.clear();
+      Type(w->AuthorEMail, "a@example.org");
+      if (!firstRun) dialogs->answers.push_back(mrYes);  // "Overwrite existing file ...?"
+      {
+        FailingSaves fault(*w);
+        fault.failingWrite = k;
+        Click(w->SaveUploaderInfoBtn);
+      }
+      ASSERT_FALSE(dialogs->messages.empty());
+      EXPECT_EQ(dialogs->messages.back().Text, "Unable to write to " + ProfilePath() + ".");
+      EXPECT_TRUE(w->SaveUploaderInfoBtn->isEnabled());
+      if (firstRun) {
+        EXPECT_EQ(NamesIn(ProgramFolder()), std::set<std::string>{});
+        EXPECT_FALSE(w->NextBtn->isEnabled());
+        EXPECT_FALSE(w->BackBtn->isEnabled());
+        // The next start is still a first run.
+        CloseWindow();
+        dialogs->messages.clear();
+        OpenWindow(/*withProfile=*/false);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].Text.rfind("Please do save uploader information first.", 0),
+                  0u);
+        EXPECT_EQ(w->Notebook->PageIndex(), 1);
+        EXPECT_FALSE(w->NextBtn->isEnabled());
+        Type(w->AuthorEMail, "a@example.org");
+      } else {
+        EXPECT_EQ(ReadBytes(ProfilePath()), old);
+        EXPECT_EQ(NamesIn(ProgramFolder()), std::set<std::string>{"uploader.ini"});
+        dialogs->answers.push_back(mrYes);
+      }
+      // Trying again without the fault saves the whole profile.
       Click(w->SaveUploaderInfoBtn);
+      EXPECT_EQ(ReadBytes(ProfilePath()),
+                firstRun ? "[Uploader]\r\nAuthor name=\r\nAuthor E-mail=a@example.org\r\n"
+                           "Author URL=\r\n"
+                         : "[Uploader]\r\nAuthor name=Old Name\r\nAuthor E-mail=a@example.org\r\n"
+                           "Author URL=old.example.org\r\n");
+      EXPECT_TRUE(w->NextBtn->isEnabled());
+      CloseWindow();
+      std::filesystem::remove(ProfilePath());
     }
-    ASSERT_EQ(dialogs->messages.size(), 2u);  // the first-run message, then the error
-    EXPECT_EQ(dialogs->messages[1].Text, "Unable to write to " + ProfilePath() + ".");
-    EXPECT_FALSE(w->NextBtn->isEnabled());
-    EXPECT_FALSE(w->BackBtn->isEnabled());
-    EXPECT_TRUE(w->SaveUploaderInfoBtn->isEnabled());
-    const std::string all =
-        "[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=a@example.org\r\n";
-    EXPECT_EQ(ReadBytes(ProfilePath()), FirstKeys(all, k - 1));
-
-    // Once the profile exists, the next save asks before overwriting it.
-    if (k > 1) dialogs->answers.push_back(mrYes);
-    Click(w->SaveUploaderInfoBtn);
-    EXPECT_EQ(ReadBytes(ProfilePath()), all + "Author URL=\r\n");
-    EXPECT_TRUE(w->NextBtn->isEnabled());
-    CloseWindow();
-    std::remove(ProfilePath().c_str());
-    dialogs->messages.clear();
   }
 }

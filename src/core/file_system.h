@@ -1,0 +1,32 @@
+#pragma once
+// The file-system calls that writing a file makes, behind one small interface that the
+// INI accessor and a whole-file save are given. The base class makes the real calls;
+// a test derives from it and overrides the call it wants to fail.
+#include <sys/types.h>
+
+#include <cstddef>
+
+class TFileSystem {
+ public:
+  virtual ~TFileSystem() = default;
+
+  // Each behaves as its POSIX namesake: -1 with errno set on failure.
+  virtual int Open(const char* path, int flags, mode_t mode);
+  virtual ssize_t Write(int fd, const void* data, std::size_t size);
+  virtual int Ftruncate(int fd, off_t size);
+  virtual int Fchmod(int fd, mode_t mode);
+  virtual int Fsync(int fd);
+  virtual int Close(int fd);
+  virtual int Rename(const char* from, const char* to);
+  virtual int Unlink(const char* path);
+};
+
+// The file system itself.
+TFileSystem& RealFileSystem();
+
+namespace files {
+
+// Writes all the bytes, going on after a short write; false on a failure.
+bool WriteAll(TFileSystem& fs, int fd, const char* data, std::size_t size);
+
+}  // namespace files

@@ -1,0 +1,46 @@
+#pragma once
+// A file system that fails the calls a test chooses, as a full disk or a vanished
+// drive would, and otherwise makes the real calls. Handed to the INI accessor or to a
+// whole-file save.
+#include <fcntl.h>
+
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/file_system.h"
+
+class FaultyFileSystem : public TFileSystem {
+ public:
+  int failingWrite = 0;  // the n-th Write from now fails (counted from 1); 0: none
+  bool failFsync = false;
+  bool failRename = false;
+  bool failFchmod = false;
+  std::function<void()> beforeWrite;  // called before every Write
+  int writes = 0;
+  std::vector<std::string> created;  // paths opened to create a file
+
+  int Open(const char* path, int flags, mode_t mode) override {
+    if (flags & O_CREAT) created.push_back(path);
+    return TFileSystem::Open(path, flags, mode);
+  }
+  ssize_t Write(int fd, const void* data, std::size_t size) override {
+    if (beforeWrite) beforeWrite();
+    if (++writes == failingWrite) return Fail(ENOSPC);
+    return TFileSystem::Write(fd, data, size);
+  }
+  int Fsync(int fd) override { return failFsync ? Fail(EIO) : TFileSystem::Fsync(fd); }
+  int Fchmod(int fd, mode_t mode) override {
+    return failFchmod ? Fail(EPERM) : TFileSystem::Fchmod(fd, mode);
+  }
+  int Rename(const char* from, const char* to) override {
+    return failRename ? Fail(EXDEV) : TFileSystem::Rename(from, to);
+  }
+
+ private:
+  static int Fail(int error) {
+    errno = error;
+    return -1;
+  }
+};
