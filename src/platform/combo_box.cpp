@@ -1,8 +1,32 @@
 #include "platform/combo_box.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+
 #include "platform/text.h"
 
 namespace {
+// The style's own item delegate, with every item of one fixed height.
+class TFixedHeightDelegate : public QAbstractItemDelegate {
+ public:
+  TFixedHeightDelegate(QAbstractItemDelegate* styled, int height, QObject* parent)
+      : QAbstractItemDelegate(parent), styled_(styled), height_(height) {
+    styled_->setParent(this);
+  }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    styled_->paint(painter, option, index);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QSize(styled_->sizeHint(option, index).width(), height_);
+  }
+  QAbstractItemDelegate* Styled() const { return styled_; }
+
+ private:
+  QAbstractItemDelegate* styled_;
+  int height_;
+};
+
 char FoldAZ(char c) {
   return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
@@ -24,6 +48,13 @@ bool SameTextAZ(const std::string& a, const std::string& b) {
 TComboBox::TComboBox(QWidget* parent) : TControl<QComboBox>(parent) {
   setEditable(false);
   setCurrentIndex(-1);
+}
+
+void TComboBox::SetItemHeight(int height) {
+  QAbstractItemDelegate* styled = itemDelegate();
+  if (auto* fixed = dynamic_cast<TFixedHeightDelegate*>(styled)) styled = fixed->Styled();
+  FItemHeight = height;
+  setItemDelegate(new TFixedHeightDelegate(styled, height, this));
 }
 
 void TComboBox::AddItem(const std::string& item) {

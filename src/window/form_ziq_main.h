@@ -15,6 +15,7 @@
 #include "platform/memo.h"
 #include "platform/notebook.h"
 #include "platform/panel.h"
+#include "window/upload_snapshot.h"
 
 class TIniFile;
 class TNetSales;
@@ -157,6 +158,13 @@ class TFormZIQMain : public TForm {
   void AuthorNameExit(QObject* Sender);
   void AuthorInfoChanged(QObject* Sender);
   void WriteUploaderInfo(TIniFile& Ini);
+  void FormCloseQuery(QObject* Sender, bool& CanClose);
+
+  // The upload information as it stands becomes the unchanged one: at start and after
+  // each completed save, open and clear (close_question).
+  void MarkUploadUnchanged();
+  // Whether it changed since.
+  bool UploadChanged() const;
 
   // The INI accessor of the command in progress; nothing between commands.
   TIniFile* IniFile = nullptr;
@@ -164,6 +172,8 @@ class TFormZIQMain : public TForm {
  private:
   void DefineForm();        // builds every control of every page (form_definition)
   void LoadUploaderInfo();  // the profile load, the last step of FormCreate (uploader_profile)
+
+  TUploadSnapshot FUnchangedUpload;
 };
 
 // The one main window, and the NetSales list that lives exactly as long as it.

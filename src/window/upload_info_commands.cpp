@@ -67,6 +67,7 @@ void TFormZIQMain::IniSaveBtnClick(QObject*) {
     NetSales->SaveToIniFile(ini);
   }
   AfterSaveLabel->Show();
+  MarkUploadUnchanged();
 }
 
 void TFormZIQMain::WriteUploaderInfo(TIniFile& Ini) {
@@ -106,6 +107,7 @@ void TFormZIQMain::IniReadBtnClick(QObject*) {
   Support->SetChecked(support);
   SupportImage->SetVisible(support);
   NetSales->LoadFromIniFile(ini);
+  MarkUploadUnchanged();
 }
 
 void TFormZIQMain::ClearAllFields() {
@@ -132,4 +134,5 @@ void TFormZIQMain::ClearBtnClick(QObject*) {
   ClearAllFields();
   Notebook->SetPageIndex(2);
   AfterSaveLabel->Hide();
+  MarkUploadUnchanged();
 }
