@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing. Sourced by
 # run.sh and test.sh.
 ZIQ_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-              libbenchmark-dev fonts-liberation fontconfig xvfb xauth xdotool)
+              libbenchmark-dev fonts-liberation fontconfig xvfb xauth xdotool openbox)
 
 ziq_missing_packages() {
   local missing=()

@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QTimer>
 
 #include "harness.h"
+#include "person_input.h"
 #include "platform/qt_dialog_service.h"
 
 namespace {
@@ -26,15 +26,6 @@ class RealBoxesScriptedFiles : public TQtDialogService {
     return true;
   }
 };
-
-// Presses a button of the next modal box once it shows.
-void AnswerNextBox(QMessageBox::StandardButton button) {
-  QTimer::singleShot(50, [button] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return AnswerNextBox(button);
-    QTest::mouseClick(box->button(button), Qt::LeftButton);
-  });
-}
 
 class RealX11 : public WindowTest {
  protected:
@@ -57,7 +48,7 @@ class RealX11 : public WindowTest {
 }  // namespace
 
 TEST_F(RealX11, first_run_profile_page_turn_and_save_work_on_a_real_x_server) {
-  AnswerNextBox(QMessageBox::Ok);  // the first-run message
+  person::AnswerNextBox(QMessageBox::Ok);  // the first-run message
   OpenWindow(/*withProfile=*/false);
   ASSERT_EQ(boxes->shown.size(), 1u);
   EXPECT_EQ(w->Notebook->PageIndex(), 1);
