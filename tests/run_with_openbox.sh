@@ -15,4 +15,4 @@ while [ ! -e "$ready" ]; do
   fi
   sleep 0.1
 done
-"$@"
+ZIQ_WINDOW_MANAGER=openbox "$@"
