@@ -12,7 +12,7 @@ class TComboBox : public TControl<QComboBox> {
  public:
   explicit TComboBox(QWidget* parent);
 
-  bool Sorted = false;                    // keeps items sorted without regard to case
+  bool Sorted = false;  // keeps items sorted without regard to case
   // The height of each item in the open list, in pixels.
   void SetItemHeight(int height);
   int ItemHeight() const { return FItemHeight; }

@@ -61,7 +61,8 @@ bool TFileDialogWidget::MayTake(const QString& path) {
     return acceptMode() != AcceptSave || !(FOptions & ofOverwritePrompt) ||
            Ask(shown + " already exists.\rDo you want to replace it?");
   }
-  if (FOptions & ofCreatePrompt) return Ask(shown + "\rThis file does not exist.\rCreate the file?");
+  if (FOptions & ofCreatePrompt)
+    return Ask(shown + "\rThis file does not exist.\rCreate the file?");
   if (FOptions & ofFileMustExist) {
     Tell(shown + "\rFile not found.\rCheck the file name and try again.");
     return false;

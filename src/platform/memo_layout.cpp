@@ -29,8 +29,7 @@ int WrapEnd(const QString& paragraph, int start, qreal width, const QFontMetrics
 }
 }  // namespace
 
-QList<int> WrappedLineLengths(const QString& paragraph, qreal width,
-                              const QFontMetricsF& metrics) {
+QList<int> WrappedLineLengths(const QString& paragraph, qreal width, const QFontMetricsF& metrics) {
   QList<int> lengths;
   for (int start = 0; start < paragraph.size();) {
     const int end = WrapEnd(paragraph, start, width, metrics);

@@ -1,8 +1,8 @@
 // The main window's form definition: every control of every page with its name, place,
 // text, settings and handlers. Controls are created in tab order within their
 // container, which is also the order in which later ones lie over earlier ones.
-#include "window/form_ziq_main.h"
 #include "window/form_builder.h"
+#include "window/form_ziq_main.h"
 #include "window/glyphs.h"
 
 using namespace formdef;
@@ -116,10 +116,11 @@ void TFormZIQMain::DefineForm() {
   Label3 = FieldLabel(page, "Label3", {13, 70, 83, 17}, "File version:");
   FileVersion = Edit(page, "FileVersion", {68, 92, 167, 25}, 20, Label3);
   Label9 = FieldLabel(page, "Label9", {13, 137, 73, 17}, "File status:");
-  FileStatus =
-      DropDown(page, "FileStatus", {66, 157, 290, 25}, Label9, {"Freeware", "Shareware", "Document"});
+  FileStatus = DropDown(page, "FileStatus", {66, 157, 290, 25}, Label9,
+                        {"Freeware", "Shareware", "Document"});
   Label10 = FieldLabel(page, "Label10", {13, 205, 206, 17}, "Full Source included in archive:");
-  FullSource = DropDown(page, "FullSource", {68, 227, 290, 25}, Label10, {"Included", "NOT included"});
+  FullSource =
+      DropDown(page, "FullSource", {68, 227, 290, 25}, Label10, {"Included", "NOT included"});
   Label11 = FieldLabel(page, "Label11", {11, 271, 65, 17}, "Category:");
   FileCategory = DropDown(
       page, "FileCategory", {68, 295, 290, 25}, Label11,

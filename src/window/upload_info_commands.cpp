@@ -1,10 +1,10 @@
 // Save, Open and Clear of an upload information file.
-#include "window/form_ziq_main.h"
 #include "core/cp1252.h"
 #include "core/ini_file.h"
 #include "core/join_lines.h"
-#include "window/ini_file_scope.h"
 #include "core/net_sales.h"
+#include "window/form_ziq_main.h"
+#include "window/ini_file_scope.h"
 
 namespace {
 const char* const kUpload = "ZIQ upload";

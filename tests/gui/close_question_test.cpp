@@ -39,14 +39,47 @@ TEST_F(CloseQuestion, any_change_of_pages_2_to_9_asks_and_cancel_keeps_the_windo
     std::function<void()> make;
   };
   const Change changes[] = {
-      {"file name", [&] { GoToPage(2); Type(w->FName, "grid.zip"); }},
-      {"link", [&] { GoToPage(2); Click(w->StoreOnlyLinkBtn); Type(w->FileURL, "ftp://x/"); }},
-      {"choice", [&] { GoToPage(3); Choose(w->FileStatus, "Shareware"); }},
-      {"memo", [&] { GoToPage(4); Type(w->Description, "A grid."); }},
-      {"box", [&] { GoToPage(5); Click(w->c10cb); }},
-      {"other file", [&] { GoToPage(7); Type(w->c10a, "cb/grid.zip"); }},
-      {"support", [&] { GoToPage(8); Click(w->Support); }},
-      {"netsales entry", [&] { GoToPage(9); Click(w->NSAddBtn); }},
+      {"file name",
+       [&] {
+         GoToPage(2);
+         Type(w->FName, "grid.zip");
+       }},
+      {"link",
+       [&] {
+         GoToPage(2);
+         Click(w->StoreOnlyLinkBtn);
+         Type(w->FileURL, "ftp://x/");
+       }},
+      {"choice",
+       [&] {
+         GoToPage(3);
+         Choose(w->FileStatus, "Shareware");
+       }},
+      {"memo",
+       [&] {
+         GoToPage(4);
+         Type(w->Description, "A grid.");
+       }},
+      {"box",
+       [&] {
+         GoToPage(5);
+         Click(w->c10cb);
+       }},
+      {"other file",
+       [&] {
+         GoToPage(7);
+         Type(w->c10a, "cb/grid.zip");
+       }},
+      {"support",
+       [&] {
+         GoToPage(8);
+         Click(w->Support);
+       }},
+      {"netsales entry",
+       [&] {
+         GoToPage(9);
+         Click(w->NSAddBtn);
+       }},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
@@ -65,8 +98,13 @@ TEST_F(CloseQuestion, nothing_changed_closes_at_once) {
   };
   const Case cases[] = {
       {"right after start", [] {}},
-      {"a change of the uploader page only", [&] { GoToPage(1); Type(w->AuthorURL, "x"); }},
-      {"a change undone", [&] {
+      {"a change of the uploader page only",
+       [&] {
+         GoToPage(1);
+         Type(w->AuthorURL, "x");
+       }},
+      {"a change undone",
+       [&] {
          GoToPage(2);
          Type(w->FName, "g");
          PressKey(w->FName, Qt::Key_Backspace);
@@ -75,7 +113,11 @@ TEST_F(CloseQuestion, nothing_changed_closes_at_once) {
          Click(w->d10cb);
        }},
       {"pages turned and the link panel opened",
-       [&] { GoToPage(9); GoToPage(2); Click(w->StoreOnlyLinkBtn); }},
+       [&] {
+         GoToPage(9);
+         GoToPage(2);
+         Click(w->StoreOnlyLinkBtn);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

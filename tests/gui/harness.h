@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "window/form_ziq_main.h"
 #include "platform/services.h"
+#include "window/form_ziq_main.h"
 
 // Gives the next scripted answer to each dialog and records what was asked.
 class ScriptedDialogs : public TDialogService {

@@ -80,7 +80,8 @@ TEST_F(KeyboardFocus, space_on_next_walks_to_the_last_page_and_stops_there) {
   EXPECT_EQ(w->Notebook->PageIndex(), 9);
 }
 
-TEST_F(KeyboardFocus, a_netsales_move_button_that_reaches_the_end_leaves_the_focus_with_the_window) {
+TEST_F(KeyboardFocus,
+       a_netsales_move_button_that_reaches_the_end_leaves_the_focus_with_the_window) {
   OpenWindow();
   GoToPage(9);
   for (int i = 0; i < 3; ++i) Click(w->NSAddBtn);

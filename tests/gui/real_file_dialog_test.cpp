@@ -1,6 +1,7 @@
 // The real file dialogs, shown and answered as a person does: their options, the
 // default suffix, the overwrite prompt, the folder that must exist and the create
 // prompt, each checked inside the dialog, which stays open while a name is refused.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -49,7 +50,9 @@ class RealFileDialog : public UploadInfoTest {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         asked = box->text();
-        QTest::mouseClick(static_cast<QWidget*>(box->button(answer)), Qt::LeftButton);
+        QAbstractButton* button = box->button(answer);
+        ASSERT_NE(button, nullptr) << "unexpected box: " << asked.toStdString();
+        QTest::mouseClick(static_cast<QWidget*>(button), Qt::LeftButton);
       });
     }
     // Back in the dialog after a message box, as a person clicks into it.
@@ -102,7 +105,8 @@ TEST_F(RealFileDialog, an_existing_file_is_replaced_only_when_the_user_agrees) {
     secondQuestion = Enter(dialog, path, QMessageBox::Yes);
   });
   Click(w->IniSaveBtn);
-  EXPECT_EQ(firstQuestion, QString::fromStdString(path) + " already exists.\nDo you want to replace it?");
+  EXPECT_EQ(firstQuestion,
+            QString::fromStdString(path) + " already exists.\nDo you want to replace it?");
   EXPECT_TRUE(stayedOpen) << "No closed the dialog";
   EXPECT_EQ(secondQuestion, firstQuestion);
   EXPECT_EQ(ReadBytes(path).substr(0, 12), "[ZIQ upload]");
@@ -141,8 +145,8 @@ TEST_F(RealFileDialog, the_open_dialog_refuses_a_missing_folder_and_asks_before_
   EXPECT_EQ(refused, QString::fromStdString(missingFolder) +
                          "\nPath does not exist.\nCheck the path and try again.");
   EXPECT_TRUE(openAfterRefusal);
-  EXPECT_EQ(declined, QString::fromStdString(newFile) +
-                          "\nThis file does not exist.\nCreate the file?");
+  EXPECT_EQ(declined,
+            QString::fromStdString(newFile) + "\nThis file does not exist.\nCreate the file?");
   EXPECT_TRUE(openAfterNo);
   EXPECT_EQ(accepted, declined);
   // Yes opens the name: the fields are cleared and a later save starts from it.

@@ -17,12 +17,9 @@ TEST_F(RefusedKeyBeep, edits_and_memos_beep_for_each_refused_character) {
   const QString twentyOne = QString(21, 'x');
   const Case cases[] = {
       {2, "FName", twentyOne, 1},
-      {2, "Replaces",
-       QString::fromUtf8("a\u03A9b\u4E2D"), 2},
-      {2, "Replaces",
-       QString::fromUtf8("\u20AC"), 0},  // the euro sign is in Windows-1252
-      {4, "Description",
-       QString::fromUtf8("a\u03A9b"), 1},
+      {2, "Replaces", QString::fromUtf8("a\u03A9b\u4E2D"), 2},
+      {2, "Replaces", QString::fromUtf8("\u20AC"), 0},  // the euro sign is in Windows-1252
+      {4, "Description", QString::fromUtf8("a\u03A9b"), 1},
   };
   OpenWindow();
   for (const Case& c : cases) {
