@@ -27,6 +27,7 @@ int WrapEnd(const QString& paragraph, int start, qreal width, const QFontMetrics
     ++fits;
   return fits;
 }
+constexpr qsizetype kRememberedParagraphs = 64;
 }  // namespace
 
 QList<int> WrappedLineLengths(const QString& paragraph, qreal width, const QFontMetricsF& metrics) {
@@ -49,6 +50,8 @@ const QList<int>& TMemoLayout::LengthsOf(const QString& paragraph) const {
     FLengthsWidth = LineWidth();
     FLengthsFont = font;
   }
+  // Typing makes a new paragraph text at each key: keep only the recent ones.
+  if (FLengths.size() > kRememberedParagraphs) FLengths.clear();
   auto found = FLengths.find(paragraph);
   if (found == FLengths.end())
     found = FLengths.insert(paragraph,
