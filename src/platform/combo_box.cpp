@@ -21,6 +21,7 @@ class TFixedHeightDelegate : public QAbstractItemDelegate {
     return QSize(styled_->sizeHint(option, index).width(), height_);
   }
   QAbstractItemDelegate* Styled() const { return styled_; }
+  int Height() const { return height_; }
 
  private:
   QAbstractItemDelegate* styled_;
@@ -51,10 +52,17 @@ TComboBox::TComboBox(QWidget* parent) : TControl<QComboBox>(parent) {
 }
 
 void TComboBox::SetItemHeight(int height) {
-  QAbstractItemDelegate* styled = itemDelegate();
-  if (auto* fixed = dynamic_cast<TFixedHeightDelegate*>(styled)) styled = fixed->Styled();
   FItemHeight = height;
-  setItemDelegate(new TFixedHeightDelegate(styled, height, this));
+}
+
+// The open list is made when it first opens (making it with the window would cost a list
+// view for every drop-down list); it gets its item height then.
+void TComboBox::showPopup() {
+  QAbstractItemDelegate* styled = itemDelegate();
+  auto* fixed = dynamic_cast<TFixedHeightDelegate*>(styled);
+  if (FItemHeight > 0 && (!fixed || fixed->Height() != FItemHeight))
+    setItemDelegate(new TFixedHeightDelegate(fixed ? fixed->Styled() : styled, FItemHeight, this));
+  TControl<QComboBox>::showPopup();
 }
 
 void TComboBox::AddItem(const std::string& item) {

@@ -22,6 +22,7 @@ class TComboBox : public TControl<QComboBox> {
   void SetItemIndex(int index) { setCurrentIndex(index < count() ? index : -1); }
   std::string Text() const;                    // the selected item's text, or empty
   int IndexOf(const std::string& text) const;  // -1 when no item matches
+  void showPopup() override;
 
  private:
   int FItemHeight = 0;  // 0: the style's own

@@ -64,7 +64,17 @@ bool TMemoLayout::WrappedByRule(const QTextBlock& block) const {
   if (layout->lineCount() == 0) return false;
   // While an input method composes, its text is part of the layout: Qt's wrapping then.
   if (!layout->preeditAreaText().isEmpty()) return true;
-  const QList<int>& lengths = LengthsOf(block.text());
+  // Qt's greedy wrapping takes the last break that fits, as the rule does: where each of
+  // its breaks follows a blank, it broke nowhere else, and the lines are the rule's.
+  const QString text = block.text();
+  bool onlyAfterBlanks = true;
+  for (int i = 0; i + 1 < layout->lineCount() && onlyAfterBlanks; ++i) {
+    const QTextLine line = layout->lineAt(i);
+    const int last = line.textStart() + line.textLength() - 1;
+    onlyAfterBlanks = last >= 0 && last < text.size() && text[last] == ' ';
+  }
+  if (onlyAfterBlanks) return true;
+  const QList<int>& lengths = LengthsOf(text);
   if (lengths.isEmpty()) return layout->lineCount() == 1;
   if (layout->lineCount() != lengths.size()) return false;
   for (int i = 0; i < lengths.size(); ++i)
