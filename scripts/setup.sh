@@ -3,7 +3,7 @@
 # run.sh and test.sh.
 ZIQ_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
               libbenchmark-dev fonts-liberation fontconfig xvfb xauth xdotool
-              desktop-file-utils appstream man-db dpkg-dev file util-linux)
+              desktop-file-utils appstream man-db dpkg-dev file util-linux openbox)
 
 ziq_missing_packages() {
   local missing=()

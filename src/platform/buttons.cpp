@@ -1,5 +1,6 @@
 #include "platform/buttons.h"
 
+#include <QKeyEvent>
 #include <QShortcutEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -39,9 +40,20 @@ bool TBitBtn::event(QEvent* event) {
   return ClickOnMnemonic(this, event) || TControl<QPushButton>::event(event);
 }
 
+// Return with no Shift, Ctrl or Alt presses the focused button, once for each key press,
+// as the system's buttons do.
+void TBitBtn::keyPressEvent(QKeyEvent* event) {
+  const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (isReturn && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    click();
+    return;
+  }
+  TControl<QPushButton>::keyPressEvent(event);
+}
+
 void TBitBtn::SetGlyph(const QPixmap& glyph, const QPixmap& disabledGlyph) {
   setIcon(GlyphIcon(glyph, disabledGlyph));
-  setIconSize(glyph.size());
+  setIconSize(glyph.deviceIndependentSize().toSize());
 }
 
 void TBitBtn::SetLayout(TButtonLayout layout) {
@@ -57,7 +69,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : TControl<QToolButton>(parent) {
 
 void TSpeedButton::SetGlyph(const QPixmap& glyph, const QPixmap& disabledGlyph) {
   setIcon(GlyphIcon(glyph, disabledGlyph));
-  setIconSize(glyph.size());
+  setIconSize(glyph.deviceIndependentSize().toSize());
 }
 
 bool TSpeedButton::event(QEvent* event) {

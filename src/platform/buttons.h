@@ -10,7 +10,8 @@
 
 enum class TButtonLayout { blGlyphLeft, blGlyphRight };
 
-// A push button that takes the focus and has a place in the tab order.
+// A push button that takes the focus and has a place in the tab order. Return, as
+// Space, presses it while it has the focus.
 class TBitBtn : public TControl<QPushButton> {
   Q_OBJECT
  public:
@@ -23,6 +24,7 @@ class TBitBtn : public TControl<QPushButton> {
 
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A flat button that never takes the keyboard focus and has no tab stop.

@@ -1,8 +1,33 @@
 #include "platform/combo_box.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+
 #include "platform/text.h"
 
 namespace {
+// The style's own item delegate, with every item of one fixed height.
+class TFixedHeightDelegate : public QAbstractItemDelegate {
+ public:
+  TFixedHeightDelegate(QAbstractItemDelegate* styled, int height, QObject* parent)
+      : QAbstractItemDelegate(parent), styled_(styled), height_(height) {
+    styled_->setParent(this);
+  }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    styled_->paint(painter, option, index);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QSize(styled_->sizeHint(option, index).width(), height_);
+  }
+  QAbstractItemDelegate* Styled() const { return styled_; }
+  int Height() const { return height_; }
+
+ private:
+  QAbstractItemDelegate* styled_;
+  int height_;
+};
+
 char FoldAZ(char c) {
   return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
@@ -24,6 +49,20 @@ bool SameTextAZ(const std::string& a, const std::string& b) {
 TComboBox::TComboBox(QWidget* parent) : TControl<QComboBox>(parent) {
   setEditable(false);
   setCurrentIndex(-1);
+}
+
+void TComboBox::SetItemHeight(int height) {
+  FItemHeight = height;
+}
+
+// The open list is made when it first opens (making it with the window would cost a list
+// view for every drop-down list); it gets its item height then.
+void TComboBox::showPopup() {
+  QAbstractItemDelegate* styled = itemDelegate();
+  auto* fixed = dynamic_cast<TFixedHeightDelegate*>(styled);
+  if (FItemHeight > 0 && (!fixed || fixed->Height() != FItemHeight))
+    setItemDelegate(new TFixedHeightDelegate(fixed ? fixed->Styled() : styled, FItemHeight, this));
+  TControl<QComboBox>::showPopup();
 }
 
 void TComboBox::AddItem(const std::string& item) {

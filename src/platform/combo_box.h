@@ -12,13 +12,20 @@ class TComboBox : public TControl<QComboBox> {
  public:
   explicit TComboBox(QWidget* parent);
 
-  bool Sorted = false;                    // keeps items sorted without regard to case
+  bool Sorted = false;  // keeps items sorted without regard to case
+  // The height of each item in the open list, in pixels.
+  void SetItemHeight(int height);
+  int ItemHeight() const { return FItemHeight; }
   void AddItem(const std::string& item);  // Windows-1252
 
   int ItemIndex() const { return currentIndex(); }
   void SetItemIndex(int index) { setCurrentIndex(index < count() ? index : -1); }
   std::string Text() const;                    // the selected item's text, or empty
   int IndexOf(const std::string& text) const;  // -1 when no item matches
+  void showPopup() override;
+
+ private:
+  int FItemHeight = 0;  // 0: the style's own
 };
 
 // Equality with the letters A to Z compared without regard to case.

@@ -6,6 +6,12 @@
 
 #include "platform/vcl_types.h"
 
+// Takes the keyboard focus off a control that is about to be disabled, when it or one
+// of its children has it, without handing it to another control: the window keeps the
+// keyboard, and the next Tab goes on from the control's place. (Qt would move the
+// focus to the next control.)
+void ReleaseFocusBeforeDisabling(QWidget* control);
+
 // The property under which a control keeps its alignment, read by ApplyAlign.
 inline constexpr const char* kAlignProperty = "vclAlign";
 
@@ -21,7 +27,10 @@ class TControl : public QtWidget {
   void Hide() { this->setVisible(false); }
 
   bool Enabled() const { return this->isEnabled(); }
-  void SetEnabled(bool enabled) { this->setEnabled(enabled); }
+  void SetEnabled(bool enabled) {
+    if (!enabled) ReleaseFocusBeforeDisabling(this);
+    this->setEnabled(enabled);
+  }
 
   int Tag = 0;
 

@@ -6,6 +6,7 @@
 #include <QValidator>
 
 #include "platform/application.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "platform/typing_filter.h"
 
@@ -33,7 +34,10 @@ class TEditTypingValidator : public QValidator {
     const int others = change.head + change.tail;
     if (edit_->MaxLength > 0) inserted.truncate(qMax(0, edit_->MaxLength - others));
     const QString result = input.left(change.head) + inserted + input.right(change.tail);
-    if (result == before && input != before) return Invalid;
+    if (result == before && input != before) {
+      Services::Sound().Beep();  // nothing of the insertion fits: refused, as a memo does
+      return Invalid;
+    }
     if (result != input) {
       input = result;
       pos = change.head + int(inserted.size());
@@ -70,7 +74,7 @@ bool IsUnusedAltKey(const QKeyEvent* event) {
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
   if (IsUnusedAltKey(event)) {
-    QApplication::beep();
+    Services::Sound().Beep();
     return;
   }
   QLineEdit::keyPressEvent(event);

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QScreen>
@@ -97,6 +98,59 @@ void TForm::showEvent(QShowEvent* event) {
 void TForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ApplyAlign(this);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  if (OnCloseQuery && !FDestroying) {
+    bool canClose = true;
+    bool answered = false;
+    Application->Run([&] {
+      OnCloseQuery(this, canClose);
+      answered = true;
+    });
+    if (!answered || !canClose) {
+      event->ignore();
+      return;
+    }
+  }
+  QWidget::closeEvent(event);
+}
+
+void ReleaseFocusBeforeDisabling(QWidget* control) {
+  QWidget* window = control->window();
+  QWidget* focus = window->focusWidget();
+  if (!focus || (focus != control && !control->isAncestorOf(focus))) return;
+  if (auto* form = dynamic_cast<TForm*>(window))
+    form->HoldFocusFrom(control);
+  else
+    focus->clearFocus();
+}
+
+void TForm::HoldFocusFrom(QWidget* control) {
+  FTabPlace = control;
+  setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+bool IsTabStop(const QWidget* window, QWidget* widget) {
+  return widget != window && window->isAncestorOf(widget) && widget->isVisible() &&
+         widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+}
+}  // namespace
+
+bool TForm::focusNextPrevChild(bool next) {
+  QWidget* place = FTabPlace;
+  if (!place || focusWidget() != this || !isAncestorOf(place))
+    return QWidget::focusNextPrevChild(next);
+  for (QWidget* w = next ? place->nextInFocusChain() : place->previousInFocusChain(); w != place;
+       w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    if (IsTabStop(this, w)) {
+      FTabPlace = nullptr;
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;  // no control takes the focus: the window keeps it
 }
 
 int TForm::ShowModal() {

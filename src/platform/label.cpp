@@ -1,5 +1,7 @@
 #include "platform/label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -31,12 +33,66 @@ int LineHeight(const QFont& font) {
 }
 }  // namespace
 
-TLabel::TLabel(QWidget* parent) : TControl<QWidget>(parent) {}
+namespace {
+// What a screen reader finds of a label: static text, its caption, and the control it
+// stands for.
+class TLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit TLabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return Label()->AccessibleText();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Labelled) && Label()->FocusControl())
+      if (QAccessibleInterface* control =
+              QAccessible::queryAccessibleInterface(Label()->FocusControl()))
+        found.append({control, QAccessible::Labelled});
+    return found;
+  }
+
+ private:
+  TLabel* Label() const { return static_cast<TLabel*>(widget()); }
+};
+
+QAccessibleInterface* LabelAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("TLabel"))
+    if (auto* label = qobject_cast<TLabel*>(object)) return new TLabelAccessible(label);
+  return nullptr;
+}
+}  // namespace
+
+TLabel::TLabel(QWidget* parent) : TControl<QWidget>(parent) {
+  static const bool factoryInstalled = (QAccessible::installFactory(&LabelAccessible), true);
+  Q_UNUSED(factoryInstalled);
+}
 
 void TLabel::SetCaption(const QString& caption) {
   FCaption = caption;
   AdjustSize();
   update();
+  TellScreenReader();
+}
+
+QString TLabel::AccessibleText() const {
+  return DisplayText().trimmed();
+}
+
+void TLabel::SetFocusControl(QWidget* control) {
+  FFocusControl = control;
+  TellScreenReader();
+}
+
+void TLabel::TellScreenReader() {
+  if (FFocusControl) FFocusControl->setAccessibleName(AccessibleText());
+  if (QAccessible::isActive()) {
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 void TLabel::SetAutoSize(bool autoSize) {

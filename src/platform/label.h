@@ -1,7 +1,9 @@
 #pragma once
 // A static text. "\r\n" starts a new line and a tab goes to the next tab stop (every
 // eight average character widths). Sizes itself to its text unless AutoSize is off.
+// A screen reader reads its text, and reads it as the name of its focus control.
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 #include "platform/control.h"
@@ -20,6 +22,13 @@ class TLabel : public TControl<QWidget> {
   void SetColor(const QColor& color);
   void SetFontColor(const QColor& color);
 
+  // The control that the label stands for: it takes the label's text as its
+  // accessible name.
+  void SetFocusControl(QWidget* control);
+  QWidget* FocusControl() const { return FFocusControl; }
+  // The text as a screen reader reads it: its lines without the blank ones around.
+  QString AccessibleText() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -28,9 +37,11 @@ class TLabel : public TControl<QWidget> {
  private:
   QString DisplayText() const;
   void AdjustSize();
+  void TellScreenReader();
 
   QString FCaption;
   bool FAutoSize = true;
   bool FSizePending = false;  // measured when first shown: measuring text is costly
   QColor FColor;
+  QPointer<QWidget> FFocusControl;
 };

@@ -8,15 +8,23 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include "core/join_lines.h"
 #include "platform/application.h"
 #include "platform/edit.h"
+#include "platform/memo_layout.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "platform/typing_filter.h"
 
 TMemo::TMemo(QWidget* parent) : TControl<QPlainTextEdit>(parent) {
+  // The display wraps where Lines() does.
+  auto* text = new QTextDocument(this);
+  text->setDocumentLayout(new TMemoLayout(text, [this] { return qreal(WrapWidth()); }));
+  text->setDefaultFont(font());
+  setDocument(text);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -41,29 +49,6 @@ QString TMemo::PlainText() const {
   return WithPlainBreaks(document()->toRawText());
 }
 
-// Where a line of a paragraph ends: after the last run of blanks at which the text
-// still fits the width, as the system's edit control wraps; a word wider than the
-// memo is broken after the last character that fits. Breaking only at blanks keeps
-// words such as addresses whole, so the lines join back to the text as typed.
-static int WrapEnd(const QString& paragraph, int start, qreal width, const QFontMetricsF& metrics) {
-  const int size = int(paragraph.size());
-  int end = -1;
-  for (int word = start; word < size;) {
-    int wordEnd = word;
-    while (wordEnd < size && paragraph[wordEnd] != ' ') ++wordEnd;
-    if (metrics.horizontalAdvance(paragraph.mid(start, wordEnd - start)) > width) break;
-    int blanksEnd = wordEnd;
-    while (blanksEnd < size && paragraph[blanksEnd] == ' ') ++blanksEnd;
-    end = word = blanksEnd;
-  }
-  if (end > start) return end;
-  int fits = start + 1;
-  while (fits < size && paragraph[fits] != ' ' &&
-         metrics.horizontalAdvance(paragraph.mid(start, fits + 1 - start)) <= width)
-    ++fits;
-  return fits;
-}
-
 TStrings TMemo::Lines() const {
   TStrings lines;
   const QFontMetricsF metrics(font());
@@ -75,10 +60,10 @@ TStrings TMemo::Lines() const {
       if (p + 1 < paragraphs.size()) lines.push_back(std::string());  // not the last one
       continue;
     }
-    for (int start = 0; start < paragraph.size();) {
-      const int end = WrapEnd(paragraph, start, width, metrics);
-      lines.push_back(ToAnsi(paragraph.mid(start, end - start).left(int(kMaxValueLength))));
-      start = end;
+    int start = 0;
+    for (int length : WrappedLineLengths(paragraph, width, metrics)) {
+      lines.push_back(ToAnsi(paragraph.mid(start, length).left(int(kMaxValueLength))));
+      start += length;
     }
   }
   return lines;
@@ -138,7 +123,7 @@ QString TMemo::Fit(QString inserted) const {
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
   if (IsUnusedAltKey(event)) {
-    QApplication::beep();
+    Services::Sound().Beep();
     return;
   }
   QString typed = event->text();
@@ -151,7 +136,7 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
     const QString kept = FilterTyped(typed, true);
     const QString selected = WithPlainBreaks(textCursor().selectedText());
     if (kept.isEmpty() || CountedLength(kept) > RoomFor(selected)) {
-      QApplication::beep();
+      Services::Sound().Beep();
       return;
     }
     if (kept != typed) {

@@ -1,37 +1,14 @@
 #include "platform/qt_dialog_service.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QStringList>
 
+#include "platform/file_dialog.h"
 #include "platform/text.h"
 
 namespace {
 QWidget* DialogParent() {
   return QApplication::activeWindow();
-}
-
-// "Description|pattern|Description|pattern" to Qt's "Description;;Description".
-QString QtFilter(const std::string& filter) {
-  const QStringList parts = FromUtf8(filter).split('|');
-  QStringList names;
-  for (int i = 0; i < parts.size(); i += 2) names << parts[i];
-  return names.join(";;");
-}
-
-bool IsPattern(const QString& name) {
-  return name.contains('*') || name.contains('?');
-}
-
-bool AskToCreate(const QString& path) {
-  TMessageRequest request;
-  request.Text = ToUtf8(path) + "\rThis file does not exist.\rCreate the file?";
-  request.Caption = "Open";
-  request.Icon = TMsgDlgType::mtWarning;
-  request.Buttons = mbYesNo;
-  return TQtDialogService().MessageBox(request) == mrYes;
 }
 }  // namespace
 
@@ -40,6 +17,8 @@ int TQtDialogService::MessageBox(const TMessageRequest& request) {
   box.setWindowTitle(FromUtf8(request.Caption));
   QString text = FromUtf8(request.Text);
   text.replace("\r\n", "\n").replace('\r', '\n');
+  // Plain text: a message may carry a path, which must not be read as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   switch (request.Icon) {
     case TMsgDlgType::mtWarning:
@@ -77,29 +56,5 @@ int TQtDialogService::MessageBox(const TMessageRequest& request) {
 }
 
 bool TQtDialogService::FileDialog(TFileDialogRequest& request) {
-  QFileDialog dialog(DialogParent());
-  dialog.setNameFilter(QtFilter(request.Filter));
-  dialog.setDefaultSuffix(FromUtf8(request.DefaultExt));
-  if (!request.InitialDir.empty()) dialog.setDirectory(FromUtf8(request.InitialDir));
-  const QString name = FromUtf8(request.FileName);
-  if (!name.isEmpty() && !IsPattern(name)) dialog.selectFile(name);
-  if (request.Save) {
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, (request.Options & ofOverwritePrompt) == 0);
-  } else {
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const bool mustExist =
-        (request.Options & ofFileMustExist) && !(request.Options & ofCreatePrompt);
-    dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  }
-  for (;;) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    const QString chosen = dialog.selectedFiles().first();
-    if (!request.Save && (request.Options & ofCreatePrompt) && !QFileInfo::exists(chosen) &&
-        !AskToCreate(chosen))
-      continue;
-    request.FileName = ToUtf8(chosen);
-    return true;
-  }
+  return TFileDialogWidget::Run(request, DialogParent());
 }

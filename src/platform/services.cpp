@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include "platform/help_window.h"
@@ -11,6 +12,11 @@ class TRunningModule : public TModuleService {
   std::string ModuleFileName() override {
     return QCoreApplication::applicationFilePath().toStdString();
   }
+};
+
+class TSystemSound : public TSoundService {
+ public:
+  void Beep() override { QApplication::beep(); }
 };
 
 template <typename Service, typename Default>
@@ -29,6 +35,7 @@ struct Slot {
 Slot<TDialogService, TQtDialogService> dialogs;
 Slot<THelpService, THelpWindowService> help;
 Slot<TModuleService, TRunningModule> module;
+Slot<TSoundService, TSystemSound> sound;
 }  // namespace
 
 namespace Services {
@@ -40,6 +47,9 @@ THelpService& Help() {
 }
 TModuleService& Module() {
   return module.Get();
+}
+TSoundService& Sound() {
+  return sound.Get();
 }
 
 std::string ModuleDirectory() {
@@ -56,5 +66,8 @@ std::unique_ptr<THelpService> SetHelp(std::unique_ptr<THelpService> service) {
 }
 std::unique_ptr<TModuleService> SetModule(std::unique_ptr<TModuleService> service) {
   return module.Set(std::move(service));
+}
+std::unique_ptr<TSoundService> SetSound(std::unique_ptr<TSoundService> service) {
+  return sound.Set(std::move(service));
 }
 }  // namespace Services

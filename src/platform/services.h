@@ -1,6 +1,6 @@
 #pragma once
-// Replaceable services: message boxes, file dialogs, help requests and the path of
-// the running program. Users get the real Qt dialogs; tests install scripted ones.
+// Replaceable services: message boxes, file dialogs, help requests, the warning beep
+// and the path of the running program. Users get the real Qt dialogs; tests install scripted ones.
 #include <memory>
 #include <string>
 
@@ -50,6 +50,13 @@ class THelpService {
   virtual void Help(const std::string& helpFile, int command, long data) = 0;
 };
 
+class TSoundService {
+ public:
+  virtual ~TSoundService() = default;
+  // The warning sound of a control that refuses a key.
+  virtual void Beep() = 0;
+};
+
 class TModuleService {
  public:
   virtual ~TModuleService() = default;
@@ -71,6 +78,7 @@ namespace Services {
 TDialogService& Dialogs();
 THelpService& Help();
 TModuleService& Module();
+TSoundService& Sound();
 
 // The directory of the running program's file, with its trailing separator.
 std::string ModuleDirectory();
@@ -79,4 +87,5 @@ std::string ModuleDirectory();
 std::unique_ptr<TDialogService> SetDialogs(std::unique_ptr<TDialogService> service);
 std::unique_ptr<THelpService> SetHelp(std::unique_ptr<THelpService> service);
 std::unique_ptr<TModuleService> SetModule(std::unique_ptr<TModuleService> service);
+std::unique_ptr<TSoundService> SetSound(std::unique_ptr<TSoundService> service);
 }  // namespace Services

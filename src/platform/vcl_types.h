@@ -34,5 +34,8 @@ constexpr WORD VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE
 // Key-down handler of a form: Key may be set to 0 to consume the key.
 using TKeyEvent = std::function<void(QObject* Sender, WORD& Key, TShiftState Shift)>;
 
+// Close-query handler of a form: CanClose may be set to false to keep the form open.
+using TCloseQueryEvent = std::function<void(QObject* Sender, bool& CanClose)>;
+
 // Help command: show the topic of a context number.
 constexpr int HELP_CONTEXT = 1;

@@ -11,6 +11,15 @@ Control* Placed(Control* control, const char* name, Place place) {
   return control;
 }
 
+// The item height of every drop-down list.
+constexpr int kItemHeight = 17;
+
+template <typename Control>
+Control* Labelled(Control* control, TLabel* label) {
+  if (label) label->SetFocusControl(control);
+  return control;
+}
+
 QPixmap DisabledOf(const QPixmap& glyph, Images images) {
   return images == Images::Two ? glyphs::DisabledLook(glyph) : QPixmap();
 }
@@ -51,24 +60,25 @@ TLabel* Hint(QWidget* parent, const char* name, Place place, const QString& capt
   return label;
 }
 
-TEdit* Edit(QWidget* parent, const char* name, Place place, int maxLength) {
+TEdit* Edit(QWidget* parent, const char* name, Place place, int maxLength, TLabel* label) {
   auto* edit = Placed(new TEdit(parent), name, place);
   edit->MaxLength = maxLength;
-  return edit;
+  return Labelled(edit, label);
 }
 
-TMemo* Memo(QWidget* parent, const char* name, Place place, int maxLength) {
+TMemo* Memo(QWidget* parent, const char* name, Place place, int maxLength, TLabel* label) {
   auto* memo = Placed(new TMemo(parent), name, place);
   memo->MaxLength = maxLength;
-  return memo;
+  return Labelled(memo, label);
 }
 
-TComboBox* DropDown(QWidget* parent, const char* name, Place place,
+TComboBox* DropDown(QWidget* parent, const char* name, Place place, TLabel* label,
                     std::initializer_list<const char*> items, bool sorted) {
   auto* list = Placed(new TComboBox(parent), name, place);
   list->Sorted = sorted;
+  list->SetItemHeight(kItemHeight);
   for (const char* item : items) list->AddItem(item);
-  return list;
+  return Labelled(list, label);
 }
 
 TCheckBox* CheckBox(QWidget* parent, const char* name, Place place, const QString& caption) {

@@ -36,9 +36,11 @@ enum class Size { Auto, Fixed };
 TLabel* Hint(QWidget* parent, const char* name, Place place, const QString& caption, Size size,
              TAlignment alignment = TAlignment::taCenter);
 
-TEdit* Edit(QWidget* parent, const char* name, Place place, int maxLength);
-TMemo* Memo(QWidget* parent, const char* name, Place place, int maxLength);
-TComboBox* DropDown(QWidget* parent, const char* name, Place place,
+// A field, with the label that stands for it: a screen reader names the field by it.
+TEdit* Edit(QWidget* parent, const char* name, Place place, int maxLength, TLabel* label);
+TMemo* Memo(QWidget* parent, const char* name, Place place, int maxLength, TLabel* label);
+// A drop-down list; every one has items 17 pixels high.
+TComboBox* DropDown(QWidget* parent, const char* name, Place place, TLabel* label,
                     std::initializer_list<const char*> items, bool sorted = false);
 TCheckBox* CheckBox(QWidget* parent, const char* name, Place place, const QString& caption);
 

@@ -25,6 +25,7 @@ void TFormZIQMain::FormCreate(QObject*) {
   NetSales = new TNetSales;
   NetSales->OnChange = [this](TNetSales* sender) { WatchNetSales(sender); };
   Notebook->SetPageIndex(0);
+  MarkUploadUnchanged();
   LoadUploaderInfo();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/memo.h"
 #include "platform/notebook.h"
 #include "platform/panel.h"
+#include "window/upload_snapshot.h"
 
 class TIniFile;
 class TNetSales;
@@ -164,6 +165,13 @@ class TFormZIQMain : public TForm {
   void AuthorNameExit(QObject* Sender);
   void AuthorInfoChanged(QObject* Sender);
   void WriteUploaderInfo(TIniFile& Ini);
+  void FormCloseQuery(QObject* Sender, bool& CanClose);
+
+  // The upload information as it stands becomes the unchanged one: at start and after
+  // each completed save, open and clear (close_question).
+  void MarkUploadUnchanged();
+  // Whether it changed since.
+  bool UploadChanged() const;
 
   // What Open does once its dialog has given a path: clear, read the file into the
   // fields, and make it the save dialog's name (upload_info_commands).
@@ -195,6 +203,8 @@ class TFormZIQMain : public TForm {
   void DefineForm();                      // builds every control of every page (form_definition)
   void DefineUploadCheck(QWidget* page);  // the check's list on the last page
   void LoadUploaderInfo();  // the profile load, the last step of FormCreate (uploader_profile)
+
+  TUploadSnapshot FUnchangedUpload;
 };
 
 // The one main window, and the NetSales list that lives exactly as long as it.

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,9 +20,17 @@ namespace {
 
 constexpr int kGlyphSize = 16;
 
-// An empty, fully transparent picture to paint on.
+// The pixels to a logical pixel of the densest screen: pictures painted at it stay
+// sharp beside the text at any scale.
+qreal PaintRatio() {
+  return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+// An empty, fully transparent picture to paint on, in logical pixels.
 QPixmap Blank(int width, int height) {
-  QPixmap pixmap(width, height);
+  const qreal ratio = PaintRatio();
+  QPixmap pixmap(qRound(width * ratio), qRound(height * ratio));
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   return pixmap;
 }
@@ -43,7 +52,9 @@ QPolygonF Polygon(std::initializer_list<QPointF> points) {
 }
 
 QPixmap Mirrored(const QPixmap& pixmap) {
-  return QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
+  QPixmap mirrored = QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
+  mirrored.setDevicePixelRatio(pixmap.devicePixelRatio());
+  return mirrored;
 }
 
 // A block arrow pointing right, drawn on half-pixel lines so that its straight edges
@@ -381,8 +392,10 @@ QPixmap DisabledLook(const QPixmap& glyph) {
   const QImage source = glyph.toImage().convertToFormat(QImage::Format_ARGB32);
   QImage shape(source.size(), QImage::Format_ARGB32);
   shape.fill(Qt::transparent);
+  shape.setDevicePixelRatio(source.devicePixelRatio());
   QImage shadow(source.size(), QImage::Format_ARGB32);
   shadow.fill(Qt::transparent);
+  shadow.setDevicePixelRatio(source.devicePixelRatio());
   for (int y = 0; y < source.height(); ++y) {
     for (int x = 0; x < source.width(); ++x) {
       const QRgb pixel = source.pixel(x, y);
@@ -395,9 +408,10 @@ QPixmap DisabledLook(const QPixmap& glyph) {
       shadow.setPixel(x, y, qRgba(255, 255, 255, alpha));
     }
   }
-  QPixmap result = Blank(glyph.width(), glyph.height());
+  const QSize size = glyph.deviceIndependentSize().toSize();
+  QPixmap result = Blank(size.width(), size.height());
   QPainter painter(&result);
-  painter.drawImage(QPoint(1, 1), shadow);
+  painter.drawImage(QPoint(1, 1), shadow);  // one logical pixel down and right
   painter.drawImage(QPoint(0, 0), shape);
   return result;
 }

@@ -3,7 +3,8 @@
 #include <QPixmap>
 
 // The pictures of the main window and the About box, painted in code so that the
-// program needs no image files.
+// program needs no image files. Sizes are in logical pixels; each picture is painted at
+// the pixel ratio of the densest screen, so it stays sharp at any scale.
 namespace glyphs {
 // 16 x 16 button glyphs
 QPixmap ArrowRight();    // Next: an arrow pointing right

@@ -50,6 +50,7 @@ void TFormZIQMain::IniSaveBtnClick(QObject*) {
     scope.Commit();
   }
   AfterSaveLabel->Show();
+  MarkUploadUnchanged();
 }
 
 void TFormZIQMain::WriteUploaderInfo(TIniFile& Ini) {
@@ -66,6 +67,7 @@ void TFormZIQMain::OpenUploadInfoFile(const std::string& path) {
   SaveDialog1->FileName = path;
   TIniFileScope scope(*this, path);
   PutUploadInfoIntoControls(ReadUploadInfo(scope.Ini()));
+  MarkUploadUnchanged();
 }
 
 void TFormZIQMain::ClearAllFields() {
@@ -92,4 +94,5 @@ void TFormZIQMain::ClearBtnClick(QObject*) {
   ClearAllFields();
   Notebook->SetPageIndex(2);
   AfterSaveLabel->Hide();
+  MarkUploadUnchanged();
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "harness.h"
+#include "person_input.h"
 
 namespace {
 
@@ -24,20 +25,13 @@ struct Shown {
   bool fixedSize = false;
   Qt::WindowFlags flags;
   QPoint centre;
+  std::string focus;  // the control that had the keyboard focus when the box showed
 };
 
 // Once the box shows as the active modal window, notes what it looks like, marks it,
-// and closes it the way `close` does. Gives up after a while, closing whatever modal
-// window there is, so that a fault fails the test instead of hanging it.
-void WhenTheBoxShows(Shown& seen, std::function<void(QWidget*)> close, int triesLeft = 500) {
-  QTimer::singleShot(10, [&seen, close, triesLeft] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (!box || QApplication::activeWindow() != box) {
-      if (triesLeft > 0) return WhenTheBoxShows(seen, close, triesLeft - 1);
-      ADD_FAILURE() << "no active modal box";
-      if (box) box->close();
-      return;
-    }
+// and closes it the way `close` does.
+void WhenTheBoxShows(Shown& seen, std::function<void(QWidget*)> close) {
+  person::WhenModalShows([&seen, close](QWidget* box) {
     seen.box = box;
     seen.isFormAbout = box == FormAbout;
     seen.blocksTheWindow = box->isModal() && box->windowModality() == Qt::ApplicationModal;
@@ -48,6 +42,7 @@ void WhenTheBoxShows(Shown& seen, std::function<void(QWidget*)> close, int tries
     seen.fixedSize = box->minimumSize() == box->maximumSize();
     seen.flags = box->windowFlags();
     seen.centre = box->frameGeometry().center();
+    seen.focus = person::NameOf(QApplication::focusWidget());
     close(box);
   });
 }
@@ -63,13 +58,19 @@ void PressAltC(QWidget* box) {
   QTest::keyClick(box, Qt::Key_C, Qt::AltModifier);
 }
 
+// Return where the keyboard focus is: on the Close button, which has it when the box
+// opens.
+void PressReturn(QWidget* box) {
+  person::PressHere(box, Qt::Key_Return);
+}
+
 class AboutBox : public WindowTest {};
 
 }  // namespace
 
 TEST_F(AboutBox, each_press_of_about_shows_a_fresh_modal_box_that_is_gone_once_closed) {
   OpenWindow();
-  for (auto close : {&PressClose, &PressAltC}) {
+  for (auto close : {&PressClose, &PressAltC, &PressReturn}) {
     Shown seen;
     WhenTheBoxShows(seen, close);
     Click(w->AboutBtn);
@@ -82,6 +83,7 @@ TEST_F(AboutBox, each_press_of_about_shows_a_fresh_modal_box_that_is_gone_once_c
     EXPECT_FALSE(seen.flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(seen.centre, w->screen()->availableGeometry().center());
+    EXPECT_EQ(seen.focus, "BitBtn1");
     EXPECT_TRUE(seen.box.isNull()) << "the box was not destroyed";
     EXPECT_EQ(FormAbout, nullptr);
     EXPECT_EQ(w->findChild<TFormAbout*>(), nullptr);
@@ -108,37 +110,36 @@ TEST_F(AboutBox, the_main_window_takes_no_input_while_the_box_shows) {
   EXPECT_TRUE(seen.box.isNull());
 }
 
-// An error that ends the box's display still destroys the box; the application shows
-// the error and goes on. The error comes as the box is shown: the handlers that run
-// while it shows have their errors shown by the application and end nothing.
+// An error raised in a handler while the box shows is shown by the application, and
+// the box is still destroyed once its display ends. Here the box's Close button closes
+// the box and then fails.
 TEST_F(AboutBox, an_error_while_the_box_shows_still_destroys_it) {
-  struct FailingShow : QObject {
-    QPointer<QWidget> box;
-    bool showing = false;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-      if (event->type() != QEvent::Show || watched->objectName() != "FormAbout") return false;
-      box = static_cast<QWidget*>(watched);
-      showing = true;
-      throw std::runtime_error("The box cannot be shown");
-    }
-  } failing;
   OpenWindow();
-  qApp->installEventFilter(&failing);
+  Shown seen;
+  WhenTheBoxShows(seen, [](QWidget* box) {
+    auto* about = dynamic_cast<TFormAbout*>(box);
+    ASSERT_NE(about, nullptr);
+    about->BitBtn1->OnClick = [about](QObject* sender) {
+      about->BitBtn1Click(sender);
+      throw std::runtime_error("The box cannot be closed");
+    };
+    PressClose(box);
+  });
   Click(w->AboutBtn);
-  qApp->removeEventFilter(&failing);
 
-  ASSERT_TRUE(failing.showing) << "the box never showed";
-  EXPECT_TRUE(failing.box.isNull()) << "the box was not destroyed";
+  ASSERT_TRUE(seen.isFormAbout) << "the box never showed";
+  EXPECT_TRUE(seen.box.isNull()) << "the box was not destroyed";
   EXPECT_EQ(FormAbout, nullptr);
   ASSERT_EQ(dialogs->messages.size(), 1u);
-  EXPECT_EQ(dialogs->messages[0].Text, "The box cannot be shown.");
+  EXPECT_EQ(dialogs->messages[0].Text, "The box cannot be closed.");
   EXPECT_EQ(dialogs->messages[0].Icon, TMsgDlgType::mtError);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-  // The program goes on: the next press shows a box again.
-  Shown seen;
-  WhenTheBoxShows(seen, &PressClose);
+  // The program goes on: the next press shows a fresh box again.
+  Shown next;
+  WhenTheBoxShows(next, &PressClose);
   Click(w->AboutBtn);
-  EXPECT_TRUE(seen.isFormAbout);
-  EXPECT_TRUE(seen.box.isNull());
+  EXPECT_TRUE(next.isFormAbout);
+  EXPECT_FALSE(next.carriedOver);
+  EXPECT_TRUE(next.box.isNull());
 }

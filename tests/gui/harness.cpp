@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/net_sales.h"
+#include "person_input.h"
 
 int ScriptedDialogs::MessageBox(const TMessageRequest& request) {
   messages.push_back(request);
@@ -40,9 +41,13 @@ void WindowTest::SetUp() {
   help = recording.get();
   savedHelp_ = Services::SetHelp(std::move(recording));
   savedModule_ = Services::SetModule(std::make_unique<TModuleAt>(ProgramFolder() + "quillbox"));
+  auto recordingSound = std::make_unique<RecordingSound>();
+  sound = recordingSound.get();
+  savedSound_ = Services::SetSound(std::move(recordingSound));
 }
 
 void WindowTest::TearDown() {
+  person::EndModalWatches();
   CloseWindow();
   for (QWidget* top : QApplication::topLevelWidgets())
     EXPECT_FALSE(top->isVisible()) << "a window was left open: " << top->objectName().toStdString();
@@ -51,6 +56,7 @@ void WindowTest::TearDown() {
   Services::SetDialogs(std::move(savedDialogs_));
   Services::SetHelp(std::move(savedHelp_));
   Services::SetModule(std::move(savedModule_));
+  Services::SetSound(std::move(savedSound_));
 }
 
 std::string WindowTest::ProgramFolder() const {

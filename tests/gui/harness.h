@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "window/form_ziq_main.h"
 #include "platform/services.h"
+#include "window/form_ziq_main.h"
 
 // Gives the next scripted answer to each dialog and records what was asked.
 class ScriptedDialogs : public TDialogService {
@@ -37,6 +37,13 @@ class RecordingHelp : public THelpService {
   void Help(const std::string& helpFile, int command, long data) override {
     requests.push_back({helpFile, command, data});
   }
+};
+
+// Counts the warning beeps of controls that refuse a key.
+class RecordingSound : public TSoundService {
+ public:
+  int beeps = 0;
+  void Beep() override { ++beeps; }
 };
 
 class WindowTest : public ::testing::Test {
@@ -67,6 +74,7 @@ class WindowTest : public ::testing::Test {
 
   ScriptedDialogs* dialogs = nullptr;
   RecordingHelp* help = nullptr;
+  RecordingSound* sound = nullptr;
   std::unique_ptr<TFormZIQMain> window;
   TFormZIQMain* w = nullptr;  // the window, for short
 
@@ -76,4 +84,5 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<TDialogService> savedDialogs_;
   std::unique_ptr<THelpService> savedHelp_;
   std::unique_ptr<TModuleService> savedModule_;
+  std::unique_ptr<TSoundService> savedSound_;
 };

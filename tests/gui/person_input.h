@@ -1,11 +1,11 @@
 #pragma once
 // Keyboard and dialog actions of a person that QTest's helpers do not cover: typing
-// any character (QTest::keyClicks sends Latin-1 only), Alt with a letter, following
-// the focus with Tab, and answering a real modal box.
+// any character (QTest::keyClicks sends Latin-1 only), Alt with a letter, a key where
+// the keyboard focus is, following the focus with Tab, and answering a real modal
+// window within a deadline.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -30,6 +30,13 @@ inline void PressAlt(QWidget* window, Qt::Key letter) {
   QTest::keyClick(focus && focus->window() == window ? focus : window, letter, Qt::AltModifier);
 }
 
+// A key pressed where the keyboard focus is: the focused control, or the window when
+// no control has it.
+inline void PressHere(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus && focus->window() == window ? focus : window, key, modifiers);
+}
+
 inline std::string NameOf(const QWidget* widget) {
   return widget ? widget->objectName().toStdString() : std::string("(none)");
 }
@@ -46,25 +53,22 @@ inline std::vector<std::string> FollowTab(QWidget* start, int presses) {
   return visited;
 }
 
-// Once a modal box shows, hands it to `answer` (which should close it); polls, since
-// the box opens in its own event loop after the call that shows it. Gives up after a
-// while, so that a box that never came cannot take a later test's answer.
-inline void WhenModalShows(std::function<void(QWidget*)> answer, int triesLeft = 500) {
-  QTimer::singleShot(10, [answer, triesLeft] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible()) return answer(modal);
-    if (triesLeft > 0) WhenModalShows(answer, triesLeft - 1);
-  });
-}
+// How long a modal window may take to show, and to close once answered.
+constexpr int kModalDeadlineMs = 10000;
+
+// Once a modal window shows that was not there when this was called, and is the active
+// window, hands it to `answer`, which should close it. Watches from the event loops that
+// the program's modal windows run, so call it before the action that shows the window.
+// Fails the test, and closes what is left open, when no window comes within the
+// deadline or the answered one does not close; a test never hangs on a modal window.
+void WhenModalShows(std::function<void(QWidget*)> answer, int deadlineMs = kModalDeadlineMs);
 
 // Presses a button of the next message box.
-inline void AnswerNextBox(QMessageBox::StandardButton button) {
-  WhenModalShows([button](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal))
-      QTest::mouseClick(box->button(button), Qt::LeftButton);
-    else
-      modal->close();
-  });
-}
+void AnswerNextBox(QMessageBox::StandardButton button);
+
+// Ends the watches still running: fails for each window that never came and closes
+// what is left open. The window tests call it as each test ends, so that a watch
+// cannot answer a later test's window.
+void EndModalWatches();
 
 }  // namespace person

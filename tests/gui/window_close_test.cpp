@@ -1,5 +1,5 @@
-// Closing the main window: it asks nothing, writes nothing, and ends the program even
-// while the help window is open.
+// Closing the main window: it writes nothing, asks nothing while the upload information
+// is unchanged, and ends the program even while the help window is open.
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
@@ -49,7 +49,11 @@ TEST_F(WindowClose, closing_after_typing_into_the_fields_writes_no_file) {
   Type(w->AuthorEMail, "a.sample@example.org");
   GoToPage(2);
   Type(w->FName, "grid.zip");
+  dialogs->answers.push_back(mrNo);  // do not save the changes
   w->close();
+  EXPECT_FALSE(w->isVisible());
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_EQ(dialogs->messages[0].Text, "Save the changes to the upload information?");
   CloseWindow();
   EXPECT_EQ(FolderContents(), opened);
 }

@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QTimer>
 
 #include "harness.h"
+#include "person_input.h"
 #include "platform/qt_dialog_service.h"
 
 namespace {
@@ -26,15 +26,6 @@ class RealBoxesScriptedFiles : public TQtDialogService {
     return true;
   }
 };
-
-// Presses a button of the next modal box once it shows.
-void AnswerNextBox(QMessageBox::StandardButton button) {
-  QTimer::singleShot(50, [button] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return AnswerNextBox(button);
-    QTest::mouseClick(box->button(button), Qt::LeftButton);
-  });
-}
 
 class RealX11 : public WindowTest {
  protected:
@@ -57,7 +48,7 @@ class RealX11 : public WindowTest {
 }  // namespace
 
 TEST_F(RealX11, first_run_profile_page_turn_and_save_work_on_a_real_x_server) {
-  AnswerNextBox(QMessageBox::Ok);  // the first-run message
+  person::AnswerNextBox(QMessageBox::Ok);  // the first-run message
   OpenWindow(/*withProfile=*/false);
   ASSERT_EQ(boxes->shown.size(), 1u);
   EXPECT_EQ(w->Notebook->PageIndex(), 1);
@@ -80,4 +71,19 @@ TEST_F(RealX11, first_run_profile_page_turn_and_save_work_on_a_real_x_server) {
   EXPECT_EQ(saved.substr(0, 35), "[ZIQ upload]\r\nFilename=mygrid.zip\r\n");
   EXPECT_NE(saved.find("[Uploader]\r\nAuthor name=A. Sample\r\n"), std::string::npos);
   EXPECT_TRUE(w->AfterSaveLabel->isVisible());
+}
+
+// On a desktop the window manager gives the keyboard back to the window when a box
+// closes; the test command runs this under openbox, which says so in
+// ZIQ_WINDOW_MANAGER. A bare X server leaves the keyboard nowhere.
+TEST_F(RealX11, the_keyboard_is_back_with_the_window_after_a_real_box_closes) {
+  if (qEnvironmentVariableIsEmpty("ZIQ_WINDOW_MANAGER")) GTEST_SKIP() << "needs a window manager";
+  OpenWindow();
+  GoToPage(10);
+  person::AnswerNextBox(QMessageBox::Yes);
+  Click(w->ClearBtn);
+  ASSERT_EQ(w->Notebook->PageIndex(), 2);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", "alt+b"}), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->Notebook->PageIndex() == 1; }, 5000));
 }
