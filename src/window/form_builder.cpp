@@ -73,11 +73,11 @@ TMemo* Memo(QWidget* parent, const char* name, Place place, int maxLength, TLabe
 }
 
 TComboBox* DropDown(QWidget* parent, const char* name, Place place, TLabel* label,
-                    std::initializer_list<const char*> items, bool sorted) {
+                    const std::vector<std::string>& items, bool sorted) {
   auto* list = Placed(new TComboBox(parent), name, place);
   list->Sorted = sorted;
   list->SetItemHeight(kItemHeight);
-  for (const char* item : items) list->AddItem(item);
+  for (const std::string& item : items) list->AddItem(item);
   return Labelled(list, label);
 }
 

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "platform/buttons.h"
 #include "platform/check_box.h"
@@ -39,9 +41,10 @@ TLabel* Hint(QWidget* parent, const char* name, Place place, const QString& capt
 // A field, with the label that stands for it: a screen reader names the field by it.
 TEdit* Edit(QWidget* parent, const char* name, Place place, int maxLength, TLabel* label);
 TMemo* Memo(QWidget* parent, const char* name, Place place, int maxLength, TLabel* label);
-// A drop-down list; every one has items 17 pixels high.
+// A drop-down list; every one has items 17 pixels high. Its items (Windows-1252) are
+// those the upload model knows for its key.
 TComboBox* DropDown(QWidget* parent, const char* name, Place place, TLabel* label,
-                    std::initializer_list<const char*> items, bool sorted = false);
+                    const std::vector<std::string>& items, bool sorted = false);
 TCheckBox* CheckBox(QWidget* parent, const char* name, Place place, const QString& caption);
 
 // A glyph of one image, or of two where the button shows its disabled look.

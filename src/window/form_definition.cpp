@@ -1,6 +1,7 @@
 // The main window's form definition: every control of every page with its name, place,
 // text, settings and handlers. Controls are created in tab order within their
 // container, which is also the order in which later ones lie over earlier ones.
+#include "core/upload_info.h"
 #include "window/form_builder.h"
 #include "window/form_ziq_main.h"
 #include "window/glyphs.h"
@@ -118,19 +119,13 @@ void TFormZIQMain::DefineForm() {
   FileVersion = Edit(page, "FileVersion", {68, 92, 167, 25}, 20, Label3);
   Label9 = FieldLabel(page, "Label9", {13, 137, 73, 17}, "File status:");
   FileStatus = DropDown(page, "FileStatus", {66, 157, 290, 25}, Label9,
-                        {"Freeware", "Shareware", "Document"});
+                        ChoiceItems(TUploadField::FileStatus));
   Label10 = FieldLabel(page, "Label10", {13, 205, 206, 17}, "Full Source included in archive:");
-  FullSource =
-      DropDown(page, "FullSource", {68, 227, 290, 25}, Label10, {"Included", "NOT included"});
+  FullSource = DropDown(page, "FullSource", {68, 227, 290, 25}, Label10,
+                        ChoiceItems(TUploadField::FullSource));
   Label11 = FieldLabel(page, "Label11", {11, 271, 65, 17}, "Category:");
-  FileCategory = DropDown(
-      page, "FileCategory", {68, 295, 290, 25}, Label11,
-      {"Apps WITH sources", "Apps WITHOUT sources", "Classes and units", "Component building tools",
-       "Components Collection", "Data Base Programming", "Experts and Property Editors",
-       "Improved Components", "InVisible Components", "Localization, Multilingual & Spell Check",
-       "Miscellaneous", "Multimedia", "Print, Print Preview and Reporting Tools",
-       "VBX, OCX, ActiveX", "Visible Components", "Winsock and Communications"},
-      true);
+  FileCategory = DropDown(page, "FileCategory", {68, 295, 290, 25}, Label11,
+                          ChoiceItems(TUploadField::Category), true);
 
   // Page 4, "FileInfo3".
   page = Notebook->AddPage("FileInfo3");
@@ -143,7 +138,7 @@ void TFormZIQMain::DefineForm() {
                  Size::Fixed);
   Label17 = FieldLabel(page, "Label17", {8, 278, 105, 17}, "Description file:");
   DescrFile = DropDown(page, "DescrFile", {10, 300, 267, 25}, Label17,
-                       {"", "HTML file ( extension htm )", "Text file ( extension txt )"});
+                       ChoiceItems(TUploadField::AdditionalInfo));
   Label27 = Hint(page, "Label27", {46, 332, 291, 17},
                  "External file with detailed upload description", Size::Auto);
 
