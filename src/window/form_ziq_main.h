@@ -180,9 +180,13 @@ class TFormZIQMain : public TForm {
   // file that cannot be read is named in a message and the fields stay as they are
   // (open_named_file).
   void OpenNamedFile(const std::string& path);
-  // The upload fields as the upload model, and back (upload_info_mapping).
-  UploadInfo UploadInfoFromControls() const;
-  UploadInfo UploadValuesFromControls() const;  // all but the NetSales entries
+  // The upload fields as the upload model, and back (upload_info_mapping). A memo gives
+  // its lines joined as a save writes them, or, cheaper, its text as it stands, which
+  // serves to tell whether anything changed.
+  enum class TMemoValues { Joined, AsTyped };
+  UploadInfo UploadInfoFromControls(TMemoValues memos = TMemoValues::Joined) const;
+  // All but the NetSales entries.
+  UploadInfo UploadValuesFromControls(TMemoValues memos = TMemoValues::Joined) const;
   UploaderInfo UploaderInfoFromControls() const;
   void PutUploadInfoIntoControls(const UploadInfo& info);
   // The upload check on the last page: brought up to date when the page shows; a

@@ -21,20 +21,24 @@ UploaderInfo TFormZIQMain::UploaderInfoFromControls() const {
   return uploader;
 }
 
-UploadInfo TFormZIQMain::UploadInfoFromControls() const {
-  UploadInfo info = UploadValuesFromControls();
+UploadInfo TFormZIQMain::UploadInfoFromControls(TMemoValues memos) const {
+  UploadInfo info = UploadValuesFromControls(memos);
   for (int i = 0; i < NetSales->Count(); ++i)
     info.NetSales.push_back({NetSales->Items(i)->ID(), NetSales->Items(i)->GetInfoText()});
   return info;
 }
 
-UploadInfo TFormZIQMain::UploadValuesFromControls() const {
+UploadInfo TFormZIQMain::UploadValuesFromControls(TMemoValues memos) const {
+  // A memo's joined lines need its text laid out; its text as typed does not.
+  const auto memoValue = [memos](const TMemo* memo) {
+    return memos == TMemoValues::Joined ? JoinLines(memo->Lines()) : memo->Text();
+  };
   UploadInfo info;
   info.FileName = FName->Text();
   info.Replacements = Replaces->Text();
   info.Version = FileVersion->Text();
   info.FileURL = FileURL->Text();
-  info.Description = JoinLines(Description->Lines());
+  info.Description = memoValue(Description);
   info.Delphi10 = d10cb->Checked();
   info.Delphi20 = d20cb->Checked();
   info.Delphi30 = d30cb->Checked();
@@ -42,7 +46,7 @@ UploadInfo TFormZIQMain::UploadValuesFromControls() const {
   info.FileStatus = FileStatus->Text();
   info.FullSource = FullSource->Text();
   info.Category = FileCategory->Text();
-  info.Note = JoinLines(AdditionalNote->Lines());
+  info.Note = memoValue(AdditionalNote);
   info.AdditionalInfo = DescrFile->Text();
   info.Support = Support->Checked();
   info.OtherDelphi10 = d10a->Text();
