@@ -1,7 +1,11 @@
 #include "window/upload_check_list.h"
 
+#include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "core/cp1252.h"
 #include "platform/application.h"
@@ -13,6 +17,58 @@ namespace {
 QString Html(const std::string& text) {
   return QString::fromStdString(text).toHtmlEscaped();
 }
+
+// A line of plain text.
+QLabel* TextLine(const QString& html) {
+  auto* line = new QLabel(html);
+  line->setTextInteractionFlags(Qt::NoTextInteraction);
+  line->setFocusPolicy(Qt::NoFocus);
+  return line;
+}
+
+// A finding's line: its link follows a click, and Return or Space while the line has
+// the focus, which Tab gives it (a click does not). The focused line shows a focus
+// frame and scrolls into view.
+class TFindingLine : public QLabel {
+ public:
+  TFindingLine(const QString& html, QString link, QScrollArea* area)
+      : QLabel(html), link_(std::move(link)), area_(area) {
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    setFocusPolicy(Qt::TabFocus);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    const bool follows = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (follows && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      emit linkActivated(link_);
+      return;
+    }
+    QLabel::keyPressEvent(event);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QLabel::focusInEvent(event);
+    area_->ensureWidgetVisible(this, 0, 0);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLabel::focusOutEvent(event);
+    update();
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+  }
+
+ private:
+  QString link_;
+  QScrollArea* area_;
+};
 }  // namespace
 
 TUploadCheckList::TUploadCheckList(QWidget* parent) : QScrollArea(parent) {
@@ -32,12 +88,15 @@ TUploadCheckList::TUploadCheckList(QWidget* parent) : QScrollArea(parent) {
   setAccessibleName("Upload check");
 }
 
-QLabel* TUploadCheckList::AddLine(const QString& html) {
-  auto* line = new QLabel(html, FContent);
+void TUploadCheckList::SetTabNeighbours(QWidget* before, QWidget* after) {
+  FTabBefore = before;
+  FTabAfter = after;
+}
+
+QLabel* TUploadCheckList::AddLine(QLabel* line) {
+  line->setParent(FContent);
   line->setWordWrap(true);
   line->setTextFormat(Qt::RichText);
-  line->setFocusPolicy(Qt::NoFocus);
-  line->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   FLines.push_back(line);
   line->show();
@@ -46,26 +105,23 @@ QLabel* TUploadCheckList::AddLine(const QString& html) {
 
 void TUploadCheckList::ShowFindings(const std::vector<UploadFinding>& findings) {
   FFindings = findings;
-  // Later, not now: the old lines may hold the link being handled.
-  for (QLabel* line : FLines) {
-    line->setObjectName(QString());
-    line->hide();
-    line->deleteLater();
-  }
-  FLines.clear();
+  // The old lines are deleted later, not now: one may hold the link being handled.
+  std::vector<QLabel*> oldLines;
+  oldLines.swap(FLines);
   if (findings.empty()) {
-    AddLine(kNothingFound)->setObjectName("UploadCheckComplete");
+    AddLine(TextLine(kNothingFound))->setObjectName("UploadCheckComplete");
   } else {
     const QString count =
         findings.size() == 1 ? "one thing" : QString::number(findings.size()) + " things";
-    AddLine("<b>Before you upload, the check asks you to look at " + count + ":</b>")
+    AddLine(TextLine("<b>Before you upload, the check asks you to look at " + count + ":</b>"))
         ->setObjectName("UploadCheckHeading");
     for (std::size_t i = 0; i < findings.size(); ++i) {
       const UploadFinding& f = findings[i];
       const QString where =
           "page " + QString::number(f.Page) + ", " + Html(cp1252::ToUtf8(f.Field));
-      QLabel* line =
-          AddLine("<a href=\"" + QString::number(i) + "\">" + where + "</a>: " + Html(f.Sentence));
+      const QString link = QString::number(i);
+      QLabel* line = AddLine(new TFindingLine(
+          "<a href=\"" + link + "\">" + where + "</a>: " + Html(f.Sentence), link, this));
       line->setObjectName("UploadFinding" + QString::number(i + 1));
       line->setAccessibleName(where + ": " + QString::fromStdString(f.Sentence));
       connect(line, &QLabel::linkActivated, this, [this](const QString& link) {
@@ -76,8 +132,21 @@ void TUploadCheckList::ShowFindings(const std::vector<UploadFinding>& findings) 
       });
     }
   }
+  // Tab goes through the findings in their place between the controls around the list.
+  QWidget* previous = FTabBefore;
+  for (QLabel* line : FLines) {
+    if (line->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, line);
+    previous = line;
+  }
+  if (previous && FTabAfter && previous != FTabBefore) QWidget::setTabOrder(previous, FTabAfter);
   PlaceLines();
   verticalScrollBar()->setValue(0);
+  for (QLabel* line : oldLines) {
+    line->setObjectName(QString());
+    line->hide();
+    line->deleteLater();
+  }
 }
 
 // Each line as high as its wrapped text at the width there is, one below the other; the
@@ -96,6 +165,16 @@ void TUploadCheckList::PlaceLines() {
   };
   const int width = viewport()->width();
   if (place(width) > viewport()->height()) place(width - verticalScrollBar()->sizeHint().width());
+}
+
+// Once its page is left, the findings are out of date: none may take the focus when
+// the page shows again (turning to the page gives the focus to the first control that
+// takes it), before they are brought up to date. (A window that is only
+// minimized keeps them.)
+void TUploadCheckList::hideEvent(QHideEvent* event) {
+  QScrollArea::hideEvent(event);
+  if (event->spontaneous()) return;
+  for (QLabel* line : FLines) line->setFocusPolicy(Qt::NoFocus);
 }
 
 void TUploadCheckList::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The findings of the upload check on the last page: one link a finding, in a box that
-// scrolls when they do not all fit, or one line when nothing was found. Like the
-// page's speed buttons it is used with the mouse and never takes the keyboard focus.
+// scrolls when they do not all fit, or one line when nothing was found. A link is
+// followed with a click, or reached with Tab, in its place between the controls above
+// and below the list, and followed with Return or Space.
 #include <QScrollArea>
 #include <functional>
 #include <vector>
@@ -16,6 +17,8 @@ class TUploadCheckList : public QScrollArea {
   explicit TUploadCheckList(QWidget* parent);
 
   void ShowFindings(const std::vector<UploadFinding>& findings);
+  // The controls that Tab visits before and after the findings.
+  void SetTabNeighbours(QWidget* before, QWidget* after);
   const std::vector<UploadFinding>& Findings() const { return FFindings; }
 
   // Called through the application's error display when a finding's link is clicked.
@@ -25,11 +28,14 @@ class TUploadCheckList : public QScrollArea {
   static const char* const kNothingFound;
 
  private:
-  QLabel* AddLine(const QString& html);
+  QLabel* AddLine(QLabel* line);
   void PlaceLines();
   void resizeEvent(QResizeEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
   std::vector<UploadFinding> FFindings;
   QWidget* FContent;
   std::vector<QLabel*> FLines;
+  QWidget* FTabBefore = nullptr;
+  QWidget* FTabAfter = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "core/net_sales.h"
+#include "person_input.h"
 #include "upload_info_steps.h"
 #include "window/upload_check_list.h"
 
@@ -83,6 +84,49 @@ TEST_F(UploadCheckPageTest, the_list_shows_the_findings_and_a_link_turns_to_the_
   Retype(w->NetSalesID, "GRID-STD");
   GoToPage(10);
   EXPECT_EQ(Lines(), std::vector<std::string>{TUploadCheckList::kNothingFound});
+}
+
+TEST_F(UploadCheckPageTest, the_findings_take_the_keyboard_focus_and_return_follows_a_link) {
+  using namespace person;
+  OpenWithProfile();
+  FillExampleFields();
+  GoToPage(2);
+  Retype(w->FName, "MyGrid.zip");
+  Retype(w->FileVersion, "");
+
+  // Alt+N from the last NetSales field turns to the page, where no control takes the
+  // focus (Save and "Clear fields" never do); the first Tab gives it to the first finding.
+  GoToPage(9);
+  w->NetSalesInfo->setFocus(Qt::TabFocusReason);
+  PressAlt(w, Qt::Key_N);
+  ASSERT_EQ(w->Notebook->PageIndex(), 10);
+  ASSERT_NE(Finding(2), nullptr);
+  EXPECT_EQ(NameOf(QApplication::focusWidget()), "Notebook");
+  PressHere(w, Qt::Key_Tab);
+  EXPECT_EQ(NameOf(QApplication::focusWidget()), "UploadFinding1");
+
+  // Tab goes through the findings and Back (Next is disabled here), round and round.
+  EXPECT_EQ(FollowTab(w->BackBtn, 3),
+            (std::vector<std::string>{"BackBtn", "UploadFinding1", "UploadFinding2", "BackBtn"}));
+  PressHere(w, Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(NameOf(QApplication::focusWidget()), "UploadFinding2");
+
+  // Return follows the link the focus is on: the version on page 3.
+  PressHere(w, Qt::Key_Return);
+  EXPECT_EQ(w->Notebook->PageIndex(), 3);
+  EXPECT_TRUE(w->FileVersion->hasFocus());
+
+  // Back on the page with nothing left to find, Tab finds no line to stop at.
+  Type(w->FileVersion, "1.0");
+  GoToPage(2);
+  Retype(w->FName, "mygrid.zip");
+  w->Replaces->setFocus(Qt::TabFocusReason);
+  for (int page = 2; page < 10; ++page) PressAlt(w, Qt::Key_N);
+  ASSERT_EQ(w->Notebook->PageIndex(), 10);
+  EXPECT_EQ(Lines(), std::vector<std::string>{TUploadCheckList::kNothingFound});
+  PressHere(w, Qt::Key_Tab);
+  const QWidget* focus = QApplication::focusWidget();
+  EXPECT_FALSE(focus && w->UploadCheckList->isAncestorOf(focus)) << NameOf(focus);
 }
 
 }  // namespace
