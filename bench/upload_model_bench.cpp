@@ -10,6 +10,7 @@
 #include "core/ini_file.h"
 #include "core/upload_check.h"
 #include "core/upload_info.h"
+#include "core/whole_file_save.h"
 #include "example_files.h"
 
 namespace {
@@ -37,18 +38,18 @@ void ModelWrite(benchmark::State& state) {
   const UploadInfo info = ExampleWithEntries(int(state.range(0)));
   const std::string path = ScratchPath();
   for (auto _ : state) {
-    std::filesystem::remove(path);
-    TIniFile ini(path);
-    WriteUploadInfo(ini, info);
+    TWholeFileSave save(path);
+    WriteUploadInfo(save.Ini(), info);
+    save.Commit();
   }
 }
 
 void ModelRead(benchmark::State& state) {
   const std::string path = ScratchPath();
-  std::filesystem::remove(path);
   {
-    TIniFile ini(path);
-    WriteUploadInfo(ini, ExampleWithEntries(int(state.range(0))));
+    TWholeFileSave save(path);
+    WriteUploadInfo(save.Ini(), ExampleWithEntries(int(state.range(0))));
+    save.Commit();
   }
   for (auto _ : state) {
     TIniFile ini(path);

@@ -1,12 +1,10 @@
 #include "app/check_command.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "core/cp1252.h"
 #include "core/ini_file.h"
+#include "core/readable_file.h"
 #include "core/upload_check.h"
 #include "core/upload_info.h"
 
@@ -17,10 +15,7 @@ namespace {
 std::string Unreadable(const std::string& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return "it is a folder";
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::strerror(errno);
-  std::fclose(file);
-  return {};
+  return WhyNotReadableFile(path);
 }
 
 UploadInfo ReadAsOpenDoes(const std::string& path) {

@@ -1,5 +1,5 @@
 #pragma once
-// The INI accessor and the file services of the information files.
+// The INI accessor of the information files.
 #include <memory>
 #include <stdexcept>
 #include <string>

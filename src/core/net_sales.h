@@ -63,6 +63,8 @@ class TNetSales {
   void GoLast();
 
   void SaveToIniFile(TIniFile& IniFile);
+  // Reads the entries of an upload information file (the window's Open reads them
+  // through the upload model and hands them to LoadEntries, as this does).
   void LoadFromIniFile(TIniFile& IniFile);
   // What LoadFromIniFile does with the entries it read: appends them without a
   // notification each, then makes the first entry current with one notification.

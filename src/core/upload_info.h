@@ -196,8 +196,10 @@ void WriteUploadKeys(TIniFile& ini, const UploadInfo& info);
 void WriteUploaderSection(TIniFile& ini, const UploaderInfo& uploader);
 // Writes the section of the NetSales entry with this number (counted from 1).
 void WriteNetSaleSection(TIniFile& ini, int number, const NetSaleEntry& entry);
-// A whole upload information file into an accessor on a freshly erased path: the
-// upload keys, the uploader's section and one section per NetSales entry.
+// A whole upload information file into the accessor of a new file (a whole-file
+// save): the upload keys, the uploader's section and one section per NetSales entry.
+// The window's Save writes the same keys, but lets the NetSales list write its own
+// sections, as it moves its current entry while it does.
 void WriteUploadInfo(TIniFile& ini, const UploadInfo& info);
 
 // What Open reads: the upload keys, each with its default (values cut to 255

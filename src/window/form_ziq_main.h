@@ -3,7 +3,8 @@
 // Declared here; its behaviours are defined beside it in files named for what they do:
 // form_definition (every control), navigation, upload_info_commands (Save, Open, Clear),
 // upload_info_mapping (the fields as the upload model), upload_check_page,
-// uploader_profile, net_sales_page, context_help, about_box and open_named_file.
+// uploader_profile with program_dir, net_sales_page, open_named_file, close_question
+// with upload_snapshot, context_help and about_box.
 #include <memory>
 #include <string>
 

@@ -1,33 +1,17 @@
 // A file named on the command line, or dropped on the window, opens as one chosen in
 // the open dialog does.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
-#include <cerrno>
-#include <cstring>
 
+#include "core/readable_file.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "window/form_ziq_main.h"
 
 namespace {
-// Why a file cannot be read, or nothing when it can. The dialog only offers files
-// that exist; a name typed on a command line may be anything.
-std::string WhyUnreadable(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::strerror(errno);
-  struct stat status {};
-  const bool isFolder = fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
-  ::close(fd);
-  return isFolder ? std::strerror(EISDIR) : std::string();
-}
-
 // The one local .inf file a drag carries, or nothing.
 std::string DraggedUploadInfoFile(const QMimeData* data) {
   if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
@@ -42,7 +26,7 @@ bool IsDragEvent(QEvent::Type type) {
 }  // namespace
 
 void TFormZIQMain::OpenNamedFile(const std::string& path) {
-  const std::string problem = WhyUnreadable(path);
+  const std::string problem = WhyNotReadableFile(path);
   if (!problem.empty()) {
     ShowMessage("Unable to open " + path + ": " + problem + ".");
     return;

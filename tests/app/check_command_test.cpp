@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,6 +142,13 @@ TEST_F(app_check_command, a_file_that_cannot_be_read_is_named_with_the_reason_an
   EXPECT_EQ(run.out.rfind(flawed + ": page 1, ", 0), 0u) << run.out;
   EXPECT_EQ(run.err, missing + ": cannot be read: No such file or directory\n" +
                          folder.Path().string() + ": cannot be read: it is a folder\n");
+
+  // A named pipe is refused at once instead of waiting for a writer.
+  const std::string pipe = folder.File("pipe.inf");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  run = RunQuillbox({"--check", pipe}, folder);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, pipe + ": cannot be read: Not a regular file\n");
 
   run = RunQuillbox({"--check"}, folder);
   EXPECT_EQ(run.status, 2);

@@ -12,9 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "example_files.h"
@@ -63,12 +66,22 @@ std::string ErrorOf(const std::function<void()>& save) {
   return "no error";
 }
 
-// Runs `child` in a forked process and gives its exit status (-1: killed by a signal).
+// Runs `child` in a forked process and gives its exit status (-1: killed by a signal,
+// or killed because it was still running after 20 s).
 int InChild(const std::function<int()>& child) {
   const pid_t pid = fork();
   if (pid == 0) _exit(child());
   int status = 0;
-  waitpid(pid, &status, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (waitpid(pid, &status, WNOHANG) != pid) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      ADD_FAILURE() << "the child did not end within 20 s";
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -2,6 +2,8 @@
 // one, and an upload information file dropped on the window.
 #include "app/command_line.h"
 
+#include <sys/stat.h>
+
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -128,7 +130,10 @@ TEST_F(FileAtStartTest, a_file_that_cannot_be_read_is_named_and_the_fields_stay_
     std::string reason;
   } cases[] = {{TempPath("missing.inf"), "No such file or directory"},
                {TempPath(""), "Is a directory"},
-               {TempPath("missing/folder/mygrid.inf"), "No such file or directory"}};
+               {TempPath("missing/folder/mygrid.inf"), "No such file or directory"},
+               // A named pipe would block the window until something wrote to it.
+               {TempPath("pipe.inf"), "Not a regular file"}};
+  ASSERT_EQ(mkfifo(TempPath("pipe.inf").c_str(), 0600), 0);
   WriteProfile(kExampleProfile);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

@@ -106,8 +106,11 @@ TEST_F(SaveReplacesFileTest, a_file_size_limit_keeps_the_old_file_and_shows_the_
     _exit(reported ? 0 : 1);
   }
   int status = -1;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 20000))
-      << "the child did not end";
+  if (!QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 20000)) {
+    kill(child, SIGKILL);  // a hung child would keep the test run's output open
+    waitpid(child, &status, 0);
+    FAIL() << "the child did not end";
+  }
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the error was not shown as it should be";
   EXPECT_EQ(ReadBytes(path), kOld);

@@ -39,7 +39,10 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$tree/bin/quill
 echo "$version" | grep -Eq '^quillbox [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version said: $version"
 
 # The installed program starts and keeps running for a user who cannot write its folder,
-# with a file to open (as root, through the user "nobody").
+# given a file to open (as root, through the user "nobody"). This shows only that it
+# starts: on this first run it waits at the first-run message. Using it from the first
+# run on in such a folder, and opening a file named at start, are shown by the window
+# tests UnwritableProgramFolder.* and FileAtStartTest.*.
 mkdir -m 700 "$work/user"
 printf '[Uploader]\r\nAuthor name=A. Sample\r\n' >"$work/example.inf"
 as_user=""
