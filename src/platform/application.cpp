@@ -33,9 +33,7 @@ std::string FindHelpFile(const std::string& name) {
   const std::string programDir = Services::ModuleDirectory();
   const std::string beside = programDir + name;
   if (IsFile(beside)) return beside;
-  const std::string fileName = Services::Module().ModuleFileName();
-  const std::string programName = fileName.substr(fileName.find_last_of('/') + 1);
-  const std::string installed = programDir + "../share/" + programName + "/" + name;
+  const std::string installed = programDir + "../share/" + Services::ModuleName() + "/" + name;
   return IsFile(installed) ? installed : beside;
 }
 }  // namespace

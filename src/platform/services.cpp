@@ -58,6 +58,11 @@ std::string ModuleDirectory() {
   return separator == std::string::npos ? std::string() : fileName.substr(0, separator + 1);
 }
 
+std::string ModuleName() {
+  const std::string fileName = Module().ModuleFileName();
+  return fileName.substr(fileName.find_last_of('/') + 1);
+}
+
 std::unique_ptr<TDialogService> SetDialogs(std::unique_ptr<TDialogService> service) {
   return dialogs.Set(std::move(service));
 }

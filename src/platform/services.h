@@ -82,6 +82,9 @@ TSoundService& Sound();
 
 // The directory of the running program's file, with its trailing separator.
 std::string ModuleDirectory();
+// The running program's file name without its directory; it names the program's
+// folders elsewhere (its data folder, its configuration folder).
+std::string ModuleName();
 
 // Install a replacement; nullptr brings back the default. Gives back the one replaced.
 std::unique_ptr<TDialogService> SetDialogs(std::unique_ptr<TDialogService> service);

@@ -13,12 +13,6 @@
 namespace {
 const char* const kProfileName = "uploader.ini";
 
-// The program file's own name names its folders elsewhere.
-std::string ProgramName() {
-  const std::string fileName = Services::Module().ModuleFileName();
-  return fileName.substr(fileName.find_last_of('/') + 1);
-}
-
 std::string HomeFolder() {
   const char* home = std::getenv("HOME");
   if (home && *home) return home;
@@ -42,7 +36,7 @@ std::string ProgramDir() {
 std::string UploaderProfileDir() {
   const std::string programDir = ProgramDir();
   if (FileExists(programDir + kProfileName) || MayCreateFileIn(programDir)) return programDir;
-  return ConfigFolder() + "/" + ProgramName() + "/";
+  return ConfigFolder() + "/" + Services::ModuleName() + "/";
 }
 
 std::string UploaderProfilePath() {
