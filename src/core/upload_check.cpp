@@ -38,7 +38,8 @@ bool HasUpper(const std::string& text) {
 
 // A character that a DOS 8+3 name may hold, in either letter case.
 bool ShortNameChar(char c) {
-  return Lower(c) || Upper(c) || Digit(c) || std::strchr("_-!#$%&'()@^{}~", c) != nullptr;
+  return Lower(c) || Upper(c) || Digit(c) ||
+         (c != '\0' && std::strchr("_-!#$%&'()@^{}~", c) != nullptr);
 }
 
 bool ShortNamePart(const std::string& part, std::size_t longest) {

@@ -91,6 +91,7 @@ const CheckCase kCases[] = {
     {"two_dots", [](I& i) { i.FileName = "my.gr.zip"; }, {"FName"}},
     {"a_blank", [](I& i) { i.FileName = "my grid.zip"; }, {"FName"}},
     {"a_folder", [](I& i) { i.FileName = "d/mygrid.zip"; }, {"FName"}},
+    {"a_nul_byte", [](I& i) { i.FileName = std::string("my\0grid.zip", 11); }, {"FName"}},
     {"capital_letters", [](I& i) { i.FileName = "MyGrid.zip"; }, {"FName"}},
     {"capital_extension", [](I& i) { i.FileName = "mygrid.ZIP"; }, {"FName"}},
     {"not_a_zip_archive", [](I& i) { i.FileName = "mygrid.arj"; }, {"FName"}},
