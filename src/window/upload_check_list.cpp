@@ -88,11 +88,6 @@ TUploadCheckList::TUploadCheckList(QWidget* parent) : QScrollArea(parent) {
   setAccessibleName("Upload check");
 }
 
-void TUploadCheckList::SetTabNeighbours(QWidget* before, QWidget* after) {
-  FTabBefore = before;
-  FTabAfter = after;
-}
-
 QLabel* TUploadCheckList::AddLine(QLabel* line) {
   line->setParent(FContent);
   line->setWordWrap(true);
@@ -132,14 +127,6 @@ void TUploadCheckList::ShowFindings(const std::vector<UploadFinding>& findings) 
       });
     }
   }
-  // Tab goes through the findings in their place between the controls around the list.
-  QWidget* previous = FTabBefore;
-  for (QLabel* line : FLines) {
-    if (line->focusPolicy() == Qt::NoFocus) continue;
-    if (previous) QWidget::setTabOrder(previous, line);
-    previous = line;
-  }
-  if (previous && FTabAfter && previous != FTabBefore) QWidget::setTabOrder(previous, FTabAfter);
   PlaceLines();
   verticalScrollBar()->setValue(0);
   for (QLabel* line : oldLines) {

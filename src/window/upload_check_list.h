@@ -17,8 +17,6 @@ class TUploadCheckList : public QScrollArea {
   explicit TUploadCheckList(QWidget* parent);
 
   void ShowFindings(const std::vector<UploadFinding>& findings);
-  // The controls that Tab visits before and after the findings.
-  void SetTabNeighbours(QWidget* before, QWidget* after);
   const std::vector<UploadFinding>& Findings() const { return FFindings; }
 
   // Called through the application's error display when a finding's link is clicked.
@@ -36,6 +34,4 @@ class TUploadCheckList : public QScrollArea {
   std::vector<UploadFinding> FFindings;
   QWidget* FContent;
   std::vector<QLabel*> FLines;
-  QWidget* FTabBefore = nullptr;
-  QWidget* FTabAfter = nullptr;
 };

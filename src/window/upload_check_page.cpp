@@ -43,7 +43,6 @@ void TFormZIQMain::DefineUploadCheck(QWidget* page) {
   UploadCheckList->setObjectName("UploadCheckList");
   PlaceList(UploadCheckList, AfterSaveLabel);
   new TAfterSaveWatch(UploadCheckList, AfterSaveLabel);
-  UploadCheckList->SetTabNeighbours(IniSaveBtn, ClearBtn);
   UploadCheckList->OnFindingClick = [this](const UploadFinding& finding) {
     UploadFindingClick(finding.Page, finding.Control, finding.NetSaleEntry);
   };
