@@ -70,20 +70,20 @@ bool TFileDialogWidget::MayTake(const QString& path) {
   return true;
 }
 
-bool TFileDialogWidget::Ask(const QString& text) {
+// The dialog's own warnings, shown over it with the dialog's caption.
+int TFileDialogWidget::Warn(const QString& text, unsigned buttons) {
   TMessageRequest request;
   request.Text = ToUtf8(text);
   request.Caption = ToUtf8(windowTitle());
   request.Icon = TMsgDlgType::mtWarning;
-  request.Buttons = mbYesNo;
-  return TQtDialogService().MessageBox(request) == mrYes;
+  request.Buttons = buttons;
+  return TQtDialogService().MessageBox(request);
+}
+
+bool TFileDialogWidget::Ask(const QString& text) {
+  return Warn(text, mbYesNo) == mrYes;
 }
 
 void TFileDialogWidget::Tell(const QString& text) {
-  TMessageRequest request;
-  request.Text = ToUtf8(text);
-  request.Caption = ToUtf8(windowTitle());
-  request.Icon = TMsgDlgType::mtWarning;
-  request.Buttons = mbOK;
-  TQtDialogService().MessageBox(request);
+  Warn(text, mbOK);
 }

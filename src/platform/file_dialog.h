@@ -20,6 +20,7 @@ class TFileDialogWidget : public QFileDialog {
  private:
   // Whether the name may be taken, asking or telling the user where a rule says so.
   bool MayTake(const QString& path);
+  int Warn(const QString& text, unsigned buttons);
   bool Ask(const QString& text);
   void Tell(const QString& text);
 

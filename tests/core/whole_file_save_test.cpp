@@ -50,13 +50,6 @@ void SaveKeys(const std::string& path, const std::vector<ExampleKey>& keys,
   save.Commit();
 }
 
-// The names in a folder.
-std::set<std::string> Names(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-  return names;
-}
-
 std::string ErrorOf(const std::function<void()>& save) {
   try {
     save();
@@ -85,12 +78,6 @@ int InChild(const std::function<int()>& child) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-mode_t ModeOf(const std::string& path) {
-  struct stat st {};
-  stat(path.c_str(), &st);
-  return st.st_mode & 07777;
-}
-
 class core_whole_file_save : public testing::Test {
  protected:
   TempFolder folder;
@@ -102,7 +89,7 @@ TEST_F(core_whole_file_save, writes_the_example_byte_for_byte_and_leaves_nothing
     if (replacing) WriteBytes(path, kOldFile);
     SaveKeys(path, Keys());
     EXPECT_EQ(ReadBytes(path), kExampleFile) << replacing;
-    EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"mygrid.inf"});
+    EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"mygrid.inf"});
   }
 }
 
@@ -151,7 +138,7 @@ TEST_F(core_whole_file_save, a_failure_at_any_step_leaves_the_target_as_it_was) 
       } else {
         EXPECT_FALSE(fs::exists(path));
       }
-      EXPECT_EQ(Names(folder.Path()).size(), existed ? 1u : 0u);
+      EXPECT_EQ(NamesIn(folder.Path()).size(), existed ? 1u : 0u);
     }
   }
 }
@@ -164,7 +151,7 @@ TEST_F(core_whole_file_save,
     save.Ini().WriteString("ZIQ upload", "Filename", "new.zip");
   }
   EXPECT_EQ(ReadBytes(path), kOldFile);
-  EXPECT_EQ(Names(folder.Path()).size(), 1u);
+  EXPECT_EQ(NamesIn(folder.Path()).size(), 1u);
 
   // A caller that catches the error and goes on cannot commit the cut-off file.
   FaultyFileSystem files;
@@ -189,7 +176,7 @@ TEST_F(core_whole_file_save, a_file_size_limit_leaves_the_old_file_and_reports_t
   });
   EXPECT_EQ(status, 0) << "1: no error or another one";
   EXPECT_EQ(ReadBytes(path), kOldFile);
-  EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"mygrid.inf"});
+  EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"mygrid.inf"});
 }
 
 TEST_F(core_whole_file_save,
@@ -254,7 +241,7 @@ TEST_F(core_whole_file_save,
   }
   // A new file an ended save left behind does not stop the next save there.
   const std::string path = (folder.Path() / "2" / "mygrid.inf").string();
-  ASSERT_EQ(Names(folder.Path() / "2").size(), 2u);
+  ASSERT_EQ(NamesIn(folder.Path() / "2").size(), 2u);
   SaveKeys(path, keys);
   EXPECT_EQ(ReadBytes(path), kExampleFile);
 }
@@ -267,7 +254,7 @@ TEST_F(core_whole_file_save, a_folder_in_the_new_files_place_is_passed_over) {
   SaveKeys(path, Keys(), files);
   EXPECT_EQ(ReadBytes(path), kExampleFile);
   EXPECT_EQ(ReadBytes(path + ".tmp~/inside"), "x");
-  EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"mygrid.inf", "mygrid.inf.tmp~"}));
+  EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"mygrid.inf", "mygrid.inf.tmp~"}));
   EXPECT_EQ(files.created, (std::vector<std::string>{path + ".tmp~", path + ".tmp~2"}));
 }
 
@@ -276,7 +263,7 @@ TEST_F(core_whole_file_save, a_name_too_long_to_take_a_suffix_is_saved_too) {
   WriteBytes(longest, kOldFile);
   SaveKeys(longest, Keys());
   EXPECT_EQ(ReadBytes(longest), kExampleFile);
-  EXPECT_EQ(Names(folder.Path()).size(), 1u);
+  EXPECT_EQ(NamesIn(folder.Path()).size(), 1u);
 }
 
 TEST_F(core_whole_file_save, a_target_that_is_not_a_file_fails_and_is_left_alone) {
@@ -296,7 +283,7 @@ TEST_F(core_whole_file_save, a_target_that_is_not_a_file_fails_and_is_left_alone
   EXPECT_TRUE(fs::is_empty(folderInPlace));
   EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_EQ(ReadBytes(cut), kOldFile);
-  EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"taken.inf", "pipe.inf", "cut.inf"}));
+  EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"taken.inf", "pipe.inf", "cut.inf"}));
 }
 
 TEST_F(core_whole_file_save, a_folder_the_user_may_not_write_fails_and_is_left_alone) {
@@ -318,7 +305,7 @@ TEST_F(core_whole_file_save, a_folder_the_user_may_not_write_fails_and_is_left_a
   fs::permissions(locked, fs::perms(0755));
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadBytes(target), kOldFile);
-  EXPECT_EQ(Names(locked), std::set<std::string>{"mygrid.inf"});
+  EXPECT_EQ(NamesIn(locked), std::set<std::string>{"mygrid.inf"});
 }
 
 TEST_F(core_whole_file_save, a_link_is_written_through_and_stays_a_link) {
@@ -342,7 +329,7 @@ TEST_F(core_whole_file_save, a_link_is_written_through_and_stays_a_link) {
     EXPECT_EQ(ReadBytes(real), kExampleFile);
     EXPECT_EQ(ModeOf(real), 0640u);
   }
-  EXPECT_EQ(Names(folder.Path()),
+  EXPECT_EQ(NamesIn(folder.Path()),
             (std::set<std::string>{"real.inf", "links", "absolute.inf", "chain.inf"}));
 
   // A link to a file not yet there: the file is made where the link points.

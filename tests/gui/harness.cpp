@@ -1,10 +1,9 @@
 #include "harness.h"
 
 #include <QApplication>
-#include <fstream>
-#include <sstream>
 
 #include "core/net_sales.h"
+#include "core/temp_folder.h"
 #include "person_input.h"
 
 int ScriptedDialogs::MessageBox(const TMessageRequest& request) {
@@ -115,13 +114,9 @@ void WindowTest::GoToPage(int index) {
 }
 
 std::string WindowTest::ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return ::ReadBytes(path);
 }
 
 void WindowTest::WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
+  ::WriteBytes(path, bytes);
 }

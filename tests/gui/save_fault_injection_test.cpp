@@ -9,6 +9,7 @@
 
 #include "core/ini_file.h"
 #include "core/net_sales.h"
+#include "core/temp_folder.h"
 #include "faulty_file_system.h"
 #include "harness.h"
 
@@ -22,13 +23,6 @@ class FailingSaves : public FaultyFileSystem {
  private:
   TFormZIQMain& window_;
 };
-
-std::set<std::string> NamesIn(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.insert(entry.path().filename());
-  return names;
-}
 
 int KeyCount(const std::string& file) {
   int keys = 0;

@@ -10,23 +10,12 @@
 #include <filesystem>
 #include <set>
 
+#include "core/temp_folder.h"
 #include "upload_info_steps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-  return names;
-}
-
-mode_t ModeOf(const std::string& path) {
-  struct stat st {};
-  stat(path.c_str(), &st);
-  return st.st_mode & 07777;
-}
-
 const char kOld[] = "[ZIQ upload]\r\nFilename=old.zip\r\n";
 }  // namespace
 
