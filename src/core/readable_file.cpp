@@ -20,3 +20,12 @@ std::string WhyNotReadableFile(const std::string& path) {
   if (!S_ISREG(status.st_mode)) return "Not a regular file";
   return {};
 }
+
+bool IsFreeFileName(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos) return false;
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0 || errno != ENOENT) return false;
+  const std::size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}

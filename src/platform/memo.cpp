@@ -43,6 +43,11 @@ namespace {
 QString WithPlainBreaks(QString text) {
   return text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
 }
+
+// A line as the memo gives it: at most 255 characters.
+std::string LineOf(const QString& paragraph, int start, int end) {
+  return ToAnsi(paragraph.mid(start, end - start).left(int(kMaxValueLength)));
+}
 }  // namespace
 
 QString TMemo::PlainText() const {
@@ -60,11 +65,19 @@ TStrings TMemo::Lines() const {
       if (p + 1 < paragraphs.size()) lines.push_back(std::string());  // not the last one
       continue;
     }
-    int start = 0;
+    // A word wider than the memo shows broken, but its pieces stay one line: a line
+    // ends only where a blank stands at the break.
+    int start = 0, end = 0;
     for (int length : WrappedLineLengths(paragraph, width, metrics)) {
-      lines.push_back(ToAnsi(paragraph.mid(start, length).left(int(kMaxValueLength))));
-      start += length;
+      if (end > start && paragraph[end - 1] != ' ' && paragraph[end] != ' ') {
+        end += length;
+        continue;
+      }
+      if (end > start) lines.push_back(LineOf(paragraph, start, end));
+      start = end;
+      end += length;
     }
+    lines.push_back(LineOf(paragraph, start, end));
   }
   return lines;
 }

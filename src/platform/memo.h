@@ -1,9 +1,11 @@
 #pragma once
 // A text of several lines with word wrap and no scroll bars. Its lines are its display
-// lines: each piece made by wrapping at the memo's own width is a line of its own, an
-// empty last line is not counted, and a line is read as at most 255 characters. The
-// same holds whether or not the memo was ever shown. MaxLength counts a line break as
-// two characters and limits only what the user types or pastes.
+// lines: each piece made by wrapping at the memo's own width is a line of its own, but
+// for a word wider than the memo, which shows broken and stays one line (so joining
+// never puts a blank into it); an empty last line is not counted, and a line is read as
+// at most 255 characters. The same holds whether or not the memo was ever shown.
+// MaxLength counts a line break as two characters and limits only what the user types
+// or pastes.
 #include <QPlainTextEdit>
 #include <string>
 

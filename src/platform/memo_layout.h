@@ -3,7 +3,8 @@
 // wraps, and inside a word only when the word alone is wider than the memo. Breaking
 // only at blanks keeps words such as addresses whole, so the lines join back to the
 // text as typed. The memo's display follows the same rule, so what the user sees are
-// the lines the memo gives.
+// the lines the memo gives; only the pieces of a word wider than the memo show on
+// lines of their own and are one line of the memo.
 #include <QFontMetricsF>
 #include <QHash>
 #include <QList>

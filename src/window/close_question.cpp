@@ -1,5 +1,5 @@
-// Closing the window while the upload information has changes that no save, open or
-// clear has taken up asks whether to save them first.
+// Closing the window, Open and a dropped file, while the upload information has changes
+// that no save, open or clear has taken up, ask whether to save them first.
 #include "core/net_sales.h"
 #include "window/form_ziq_main.h"
 
@@ -11,20 +11,23 @@ bool TFormZIQMain::UploadChanged() const {
   return NetSales && TakeUploadSnapshot(*this) != FUnchangedUpload;
 }
 
-void TFormZIQMain::FormCloseQuery(QObject*, bool& CanClose) {
-  // Closing leaves the NetSales editor: what was typed there reaches its entry.
+bool TFormZIQMain::SaveChangesFirst() {
+  // What was typed into the NetSales editor and not yet left reaches its entry.
   QWidget* focus = focusWidget();
   if (NetSales && (focus == NetSalesID || focus == NetSalesInfo)) NetSalesExit(focus);
-  if (!UploadChanged()) return;
+  if (!UploadChanged()) return true;
   switch (MessageDlg("Save the changes to the upload information?", TMsgDlgType::mtConfirmation,
                      mbYes | mbNo | mbCancel)) {
     case mrYes:
       IniSaveBtnClick(IniSaveBtn);
-      CanClose = !UploadChanged();  // closes only when the save went through
-      break;
+      return !UploadChanged();  // goes on only when the save went through
     case mrNo:
-      break;
+      return true;
     default:
-      CanClose = false;
+      return false;
   }
+}
+
+void TFormZIQMain::FormCloseQuery(QObject*, bool& CanClose) {
+  CanClose = SaveChangesFirst();
 }

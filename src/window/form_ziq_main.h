@@ -173,6 +173,10 @@ class TFormZIQMain : public TForm {
   void MarkUploadUnchanged();
   // Whether it changed since.
   bool UploadChanged() const;
+  // Before the upload information is replaced (closing, Open, a dropped file): asks
+  // whether to save changes that were not taken up. Gives whether to go on: Yes when
+  // the save completes, No, or nothing to ask; not on Cancel (close_question).
+  bool SaveChangesFirst();
 
   // What Open does once its dialog has given a path: clear, read the file into the
   // fields, and make it the save dialog's name (upload_info_commands).
@@ -181,6 +185,8 @@ class TFormZIQMain : public TForm {
   // file that cannot be read is named in a message and the fields stay as they are
   // (open_named_file).
   void OpenNamedFile(const std::string& path);
+  // Names a file that cannot be read in a message; gives whether it did (open_named_file).
+  bool RefusedAsUnreadable(const std::string& path);
   // The upload fields as the upload model, and back (upload_info_mapping). A memo gives
   // its lines joined as a save writes them, or, cheaper, its text as it stands, which
   // serves to tell whether anything changed.
@@ -193,6 +199,8 @@ class TFormZIQMain : public TForm {
   // The upload check on the last page: brought up to date when the page shows; a
   // finding's link turns to its page and puts the focus into its control.
   void RefreshUploadCheck();
+  // The same, while the page shows: after a command that changes the upload there.
+  void RefreshUploadCheckIfShown();
   void UploadFindingClick(int page, const std::string& control, int netSaleEntry);
 
   // The INI accessor of the command in progress; nothing between commands.

@@ -15,7 +15,7 @@ void TFormZIQMain::BackBtnClick(QObject*) {
 void TFormZIQMain::NotebookPageChanged(QObject*) {
   BackBtn->SetEnabled(Notebook->PageIndex() != 0);
   NextBtn->SetEnabled(Notebook->PageIndex() != Notebook->PageCount() - 1);
-  if (Notebook->PageIndex() == Notebook->PageCount() - 1) RefreshUploadCheck();
+  RefreshUploadCheckIfShown();
 }
 
 void TFormZIQMain::StoreOnlyLinkBtnClick(QObject*) {

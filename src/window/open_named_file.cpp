@@ -25,12 +25,17 @@ bool IsDragEvent(QEvent::Type type) {
 }
 }  // namespace
 
-void TFormZIQMain::OpenNamedFile(const std::string& path) {
+bool TFormZIQMain::RefusedAsUnreadable(const std::string& path) {
   const std::string problem = WhyNotReadableFile(path);
-  if (!problem.empty()) {
-    ShowMessage("Unable to open " + path + ": " + problem + ".");
-    return;
-  }
+  if (problem.empty()) return false;
+  ShowMessage("Unable to open " + path + ": " + problem + ".");
+  return true;
+}
+
+// Changes not yet saved are asked about once the file is known to be readable; and the
+// file is looked at again after the question, which may have kept it waiting.
+void TFormZIQMain::OpenNamedFile(const std::string& path) {
+  if (RefusedAsUnreadable(path) || !SaveChangesFirst() || RefusedAsUnreadable(path)) return;
   OpenDialog1->FileName = path;
   OpenUploadInfoFile(path);
 }

@@ -33,14 +33,14 @@ std::string ProgramDir() {
   return Services::ModuleDirectory();
 }
 
-std::string UploaderProfileDir() {
+TProfileLocation UploaderProfileLocation() {
   const std::string programDir = ProgramDir();
-  if (FileExists(programDir + kProfileName) || MayCreateFileIn(programDir)) return programDir;
-  return ConfigFolder() + "/" + Services::ModuleName() + "/";
-}
-
-std::string UploaderProfilePath() {
-  return UploaderProfileDir() + kProfileName;
+  const std::string besideProgram = programDir + kProfileName;
+  const auto ifThere = [](const std::string& path) { return FileExists(path) ? path : ""; };
+  if (MayCreateFileIn(programDir)) return {besideProgram, ifThere(besideProgram)};
+  const std::string own = ConfigFolder() + "/" + Services::ModuleName() + "/" + kProfileName;
+  if (FileExists(own)) return {own, own};
+  return {own, ifThere(besideProgram)};
 }
 
 void CreateFolderFor(const std::string& path) {

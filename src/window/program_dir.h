@@ -5,16 +5,22 @@
 // The directory of the running program's file, with its trailing separator.
 std::string ProgramDir();
 
-// The folder of the uploader profile, with its trailing separator. The program
-// directory while it already holds "uploader.ini" or the user may create files in it
-// (a program run from its build folder or an unpacked folder); otherwise the user's
-// configuration folder ($XDG_CONFIG_HOME, else ~/.config) with a folder named for
-// the program, so that a copy installed where its user cannot write still works.
-std::string UploaderProfileDir();
+// Where the uploader profile is read and saved. The program directory holds it while
+// the user may create files there (a program run from its build folder or an unpacked
+// folder: portable use). Otherwise it lives in the user's configuration folder
+// ($XDG_CONFIG_HOME, else ~/.config) in a folder named for the program, so that a copy
+// installed where its user cannot write still works; while the user has no profile
+// there yet, an uploader.ini in the program directory (a default laid down at install)
+// is read as the starting profile, and the first save goes to the user's folder.
+struct TProfileLocation {
+  std::string SavePath;  // where every save writes; the first-run message names it
+  std::string LoadPath;  // the profile read at start; empty on a first run
+  // Whether the user's own profile is saved: one at the path that saves write.
+  bool Saved() const { return !LoadPath.empty() && LoadPath == SavePath; }
+};
 
-// The uploader profile's path: its folder followed by "uploader.ini". Everything that
-// reads or writes the profile asks here.
-std::string UploaderProfilePath();
+// Everything that reads or writes the profile, or asks whether one exists, asks here.
+TProfileLocation UploaderProfileLocation();
 
 // Creates the folder of a file's path with its parents, as the first save into the
 // configuration folder needs. Failures are left to the write that follows.

@@ -52,6 +52,10 @@ void TFormZIQMain::RefreshUploadCheck() {
   UploadCheckList->ShowFindings(CheckUpload(UploadInfoFromControls()));
 }
 
+void TFormZIQMain::RefreshUploadCheckIfShown() {
+  if (Notebook->PageIndex() == Notebook->PageCount() - 1) RefreshUploadCheck();
+}
+
 void TFormZIQMain::UploadFindingClick(int page, const std::string& control, int netSaleEntry) {
   Notebook->SetPageIndex(page);
   if (netSaleEntry >= 0 && netSaleEntry < NetSales->Count())

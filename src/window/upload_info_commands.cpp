@@ -2,6 +2,7 @@
 #include "core/cp1252.h"
 #include "core/ini_file.h"
 #include "core/net_sales.h"
+#include "core/readable_file.h"
 #include "core/upload_info.h"
 #include "window/form_ziq_main.h"
 #include "window/ini_file_scope.h"
@@ -57,9 +58,13 @@ void TFormZIQMain::WriteUploaderInfo(TIniFile& Ini) {
   WriteUploaderSection(Ini, UploaderInfoFromControls());
 }
 
+// Changes not yet saved are asked about before the dialog, as a document window does.
+// A name at which nothing stands yet (the dialog offers to create the file) starts a
+// new upload of that name; any other file that cannot be read is refused.
 void TFormZIQMain::IniReadBtnClick(QObject*) {
-  if (!OpenDialog1->Execute()) return;
-  OpenUploadInfoFile(OpenDialog1->FileName);
+  if (!SaveChangesFirst() || !OpenDialog1->Execute()) return;
+  const std::string path = OpenDialog1->FileName;
+  if (IsFreeFileName(path) || !RefusedAsUnreadable(path)) OpenUploadInfoFile(path);
 }
 
 void TFormZIQMain::OpenUploadInfoFile(const std::string& path) {
@@ -68,6 +73,7 @@ void TFormZIQMain::OpenUploadInfoFile(const std::string& path) {
   TIniFileScope scope(*this, path);
   PutUploadInfoIntoControls(ReadUploadInfo(scope.Ini()));
   MarkUploadUnchanged();
+  RefreshUploadCheckIfShown();  // a file dropped while the last page shows
 }
 
 void TFormZIQMain::ClearAllFields() {

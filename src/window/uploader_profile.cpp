@@ -1,5 +1,5 @@
 // The uploader profile: the author's own data in uploader.ini, beside the program where
-// it can live there (see UploaderProfileDir).
+// it can live there, else in the user's configuration folder (see UploaderProfileLocation).
 #include "core/ini_file.h"
 #include "core/upload_info.h"
 #include "window/form_ziq_main.h"
@@ -7,17 +7,17 @@
 #include "window/program_dir.h"
 
 void TFormZIQMain::LoadUploaderInfo() {
-  const std::string path = UploaderProfilePath();
-  if (!FileExists(path)) {
+  const TProfileLocation profile = UploaderProfileLocation();
+  if (profile.LoadPath.empty()) {
     // A first run: the wizard waits on the uploader page until the profile is saved.
     ShowMessage("Please do save uploader information first.\rThis data will be kept in \r" +
-                UploaderProfileDir() + "uploader.ini" + " file.");
+                profile.SavePath + " file.");
     Notebook->SetPageIndex(1);
     NextBtn->SetEnabled(false);
     BackBtn->SetEnabled(false);
     return;
   }
-  TIniFileScope scope(*this, path);
+  TIniFileScope scope(*this, profile.LoadPath);
   const UploaderInfo uploader = ReadUploaderSection(scope.Ini());
   AuthorName->SetText(uploader.AuthorName);
   AuthorEMail->SetText(uploader.AuthorEMail);
@@ -34,9 +34,10 @@ void TFormZIQMain::LoadUploaderInfo() {
 }
 
 void TFormZIQMain::SaveUploaderInfoBtnClick(QObject*) {
-  const std::string path = UploaderProfilePath();
-  if (FileExists(path) && MessageDlg("Overwrite existing file uploader.ini ?",
-                                     TMsgDlgType::mtConfirmation, mbYesNo) == mrNo)
+  const TProfileLocation profile = UploaderProfileLocation();
+  const std::string& path = profile.SavePath;
+  if (profile.Saved() && MessageDlg("Overwrite existing file uploader.ini ?",
+                                    TMsgDlgType::mtConfirmation, mbYesNo) == mrNo)
     return;
   CreateFolderFor(path);
   {
@@ -52,9 +53,10 @@ void TFormZIQMain::AuthorInfoChanged(QObject*) {
   SaveUploaderInfoBtn->SetEnabled(true);
 }
 
-// A changed name, once a profile exists, brings up the field for the previous one.
+// A changed name, once the user's profile is saved, brings up the field for the previous
+// one.
 void TFormZIQMain::AuthorNameExit(QObject*) {
-  if (AuthorName->Text() != AuthorPrevName->Text() && FileExists(UploaderProfilePath())) {
+  if (AuthorName->Text() != AuthorPrevName->Text() && UploaderProfileLocation().Saved()) {
     PrevNameLabel->Show();
     AuthorPrevName->Show();
   }

@@ -138,7 +138,7 @@ TEST_F(CloseQuestion, a_completed_save_open_or_clear_takes_up_the_changes) {
   OpenWindow();
   GoToPage(2);
   Type(w->FName, "grid.zip");
-  OpenFile(TempPath("example.inf"));
+  OpenFile(TempPath("example.inf"), mrNo);
   EXPECT_TRUE(CloseWithAnswer(std::nullopt)) << "after an open";
 
   CloseWindow();

@@ -4,9 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <filesystem>
 #include <sstream>
 
@@ -149,26 +146,7 @@ TEST_F(FileAtStartTest, a_file_that_cannot_be_read_is_named_and_the_fields_stay_
   }
 }
 
-class FileDropTest : public UploadInfoTest {
- protected:
-  // Drags files over a control of the window and drops them there, as a file manager
-  // does; gives whether the window took the drop.
-  bool Drop(QWidget* target, const QStringList& paths) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
-    data.setUrls(urls);
-    data.setText(paths.join('\n'));
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    // The file opens once the drop has ended.
-    QCoreApplication::processEvents();
-    return enter.isAccepted() && drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
-  }
-};
+using FileDropTest = UploadInfoTest;
 
 TEST_F(FileDropTest, an_inf_file_dropped_on_an_edit_opens_as_open_does) {
   const std::string path = TempPath("MyGrid.INF");
@@ -176,6 +154,7 @@ TEST_F(FileDropTest, an_inf_file_dropped_on_an_edit_opens_as_open_does) {
   OpenWithProfile();
   GoToPage(2);
   Type(w->FName, "typed.zip");
+  dialogs->answers.push_back(mrNo);  // not to save the typed name first
   EXPECT_TRUE(Drop(w->FName, {QString::fromStdString(path)}));
   ExpectExampleFields();
   EXPECT_EQ(w->FName->Text(), "mygrid.zip") << "the file's name went in as text";

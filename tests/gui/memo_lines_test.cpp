@@ -1,11 +1,12 @@
 // A memo's lines are the lines it shows: long text wraps into several lines at the
 // memo's own width, whether or not its page was ever shown, and the wrapped lines
-// join back to exactly the text that was typed.
+// join back to exactly the text that was typed. A word wider than the memo shows
+// broken, but its pieces are one line.
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "harness.h"
 #include "core/join_lines.h"
+#include "upload_info_steps.h"
 
 namespace {
 
@@ -120,4 +121,57 @@ TEST_F(MemoLines, an_address_is_never_broken_inside_wherever_the_line_ends) {
     w->Description->SetText(text);
     EXPECT_EQ(JoinLines(w->Description->Lines()), text) << words << " words before it";
   }
+}
+
+namespace {
+
+// A web address wider than any of the memos, among words.
+const char kAddress[] =
+    "http://ziqora.example/components/grids/super-long-path/mygrid-documentation-and-samples.html";
+const std::string kLongWordText = std::string("See ") + kAddress + " now.";
+
+class LongWord : public UploadInfoTest {};
+
+}  // namespace
+
+TEST_F(LongWord, a_word_wider_than_the_memo_shows_broken_and_is_saved_whole) {
+  struct Case {
+    int page;
+    TMemo* TFormZIQMain::*memo;
+    std::string savedAs;  // the key line that holds the memo's value
+  };
+  const Case cases[] = {{4, &TFormZIQMain::Description, "\r\nDescription="},
+                        {6, &TFormZIQMain::AdditionalNote, "\r\nNote="},
+                        {9, &TFormZIQMain::NetSalesInfo, "\r\nInfo="}};
+  for (const Case& c : cases) {
+    OpenWithProfile();
+    TMemo* memo = w->*c.memo;
+    SCOPED_TRACE(memo->objectName().toStdString());
+    GoToPage(c.page);
+    if (memo == w->NetSalesInfo) Click(w->NSAddBtn);
+    Type(memo, QString::fromStdString(kLongWordText));
+    // The address is wider than the memo: it shows on several lines, which are one.
+    const TStrings lines = memo->Lines();
+    EXPECT_GT(ShownLineCount(memo), int(lines.size()));
+    EXPECT_EQ(lines.front(), "See ");
+    EXPECT_EQ(lines.at(1).rfind(kAddress, 0), 0u) << lines.at(1);
+    EXPECT_EQ(JoinLines(lines), kLongWordText);
+    const std::string path = TempPath(memo->objectName().toStdString() + ".inf");
+    SaveAs(path);
+    EXPECT_NE(ReadBytes(path).find(c.savedAs + kLongWordText + "\r\n"), std::string::npos)
+        << ReadBytes(path);
+    CloseWindow();
+  }
+}
+
+TEST_F(LongWord, a_netsales_description_keeps_the_word_whole_when_its_entry_shows_again) {
+  OpenWithProfile();
+  GoToPage(9);
+  Click(w->NSAddBtn);
+  Type(w->NetSalesInfo, QString::fromStdString(kLongWordText));
+  Click(w->NSAddBtn);
+  Click(w->NSFirstBtn);
+  // The entry keeps the memo's lines: the address is in one of them, whole.
+  EXPECT_NE(w->NetSalesInfo->Text().find(kAddress), std::string::npos) << w->NetSalesInfo->Text();
+  EXPECT_EQ(JoinLines(w->NetSalesInfo->Lines()), kLongWordText);
 }

@@ -1,5 +1,8 @@
 // Opening an upload information file: what comes back into the fields, and how values
 // the program never writes are taken.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/net_sales.h"
 #include "upload_info_steps.h"
 
@@ -77,7 +80,7 @@ TEST_F(OpenFileTest, the_open_dialog_looks_in_the_current_folder_for_existing_in
 TEST_F(OpenFileTest, cancelling_the_open_dialog_changes_nothing) {
   OpenWithProfile();
   FillExampleFields();
-  OpenFile(std::nullopt);
+  OpenFile(std::nullopt, mrNo);
 
   ExpectExampleFields();
   EXPECT_EQ(w->Description->Text(), "String grid with sorting and column filters.");
@@ -133,7 +136,7 @@ TEST_F(OpenFileTest, unknown_choice_values_leave_no_selection_and_save_empty) {
   const std::string path = TempPath("unknown.inf");
   WriteBytes(path, UploadSection("File Status=Beerware\r\nFull Source=Partly\r\n"
                                  "Category=Games\r\nAdditional info=PDF file\r\n"));
-  OpenFile(path);
+  OpenFile(path, mrNo);
   for (TComboBox* list : {w->FileStatus, w->FullSource, w->FileCategory, w->DescrFile}) {
     EXPECT_EQ(list->ItemIndex(), -1) << list->objectName().toStdString();
     EXPECT_EQ(list->currentText(), "") << list->objectName().toStdString();
@@ -170,7 +173,7 @@ TEST_F(OpenFileTest, missing_keys_give_empty_fields_and_the_empty_description_fi
   FillExampleFields();
   const std::string path = TempPath("sparse.inf");
   WriteBytes(path, "[Other]\r\nFilename=elsewhere.zip\r\n");
-  OpenFile(path);
+  OpenFile(path, mrNo);
   ExpectClearedFields(0);
 
   const std::string saved = TempPath("saved.inf");
@@ -185,7 +188,7 @@ TEST_F(OpenFileTest, opening_a_missing_file_clears_the_fields_and_the_save_dialo
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("not-there.inf");
-  OpenFile(path);
+  OpenFile(path, mrNo);
   ExpectClearedFields(0);
 
   // With a link stored nothing is proposed, so the dialog shows what it holds.
@@ -294,4 +297,66 @@ TEST_F(OpenFileTest, values_keep_their_blanks_quotes_and_accents_on_the_way_thro
   EXPECT_EQ(w->Replaces->Text(), "  two  blanks  ");
   EXPECT_EQ(w->FileVersion->text(), "\"1.1\" ©");
   EXPECT_EQ(w->d10a->Text(), "d10=free;x/a.zip");
+}
+
+// A file chosen in the open dialog that cannot be read is refused as one named on the
+// command line is; the fields, the save dialog's name and the unsaved changes stay.
+TEST_F(OpenFileTest, a_chosen_file_that_cannot_be_read_is_named_and_every_field_stays) {
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {{TempPath("folder.inf"), "Is a directory"},
+               {TempPath("pipe.inf"), "Not a regular file"},
+               {TempPath("loop.inf"), "Too many levels of symbolic links"},
+               {TempPath("missing/mygrid.inf"), "No such file or directory"}};
+  ASSERT_EQ(mkdir(TempPath("folder.inf").c_str(), 0700), 0);
+  ASSERT_EQ(mkfifo(TempPath("pipe.inf").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("loop.inf", TempPath("loop.inf").c_str()), 0);
+  OpenWithProfile();
+  FillExampleFields();
+  const std::string saved = TempPath("mygrid.inf");
+  SaveAs(saved);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    dialogs->messages.clear();
+    OpenFile(c.path);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].Text, "Unable to open " + c.path + ": " + c.reason + ".");
+    EXPECT_EQ(dialogs->messages[0].Buttons, unsigned(mbOK));
+    ExpectExampleFields();
+    EXPECT_EQ(w->SaveDialog1->FileName, saved);
+  }
+
+  // Changes not saved stay changes: closing still asks about them.
+  GoToPage(2);
+  Retype(w->FName, "typed.zip");
+  OpenFile(TempPath("folder.inf"), mrNo);
+  EXPECT_EQ(w->FName->Text(), "typed.zip");
+  EXPECT_TRUE(w->UploadChanged());
+}
+
+// A file the user may not read. Permission bits do not stop root: the test runs as an
+// unprivileged user through run_unprivileged.sh.
+class UnreadableFile : public UploadInfoTest {
+ protected:
+  void SetUp() override {
+    UploadInfoTest::SetUp();
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file; see run_unprivileged.sh";
+  }
+};
+
+TEST_F(UnreadableFile, opening_or_dropping_it_is_refused_and_the_fields_stay) {
+  const std::string path = TempPath("secret.inf");
+  WriteBytes(path, kExampleFile);
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  OpenWithProfile();
+  GoToPage(2);
+  Type(w->FName, "typed.zip");
+  OpenFile(path, mrNo);
+  EXPECT_TRUE(Drop(w, {QString::fromStdString(path)}));
+  ASSERT_EQ(dialogs->messages.size(), 3u);  // the question of Open, then two refusals
+  for (int i : {1, 2})
+    EXPECT_EQ(dialogs->messages[i].Text, "Unable to open " + path + ": Permission denied.");
+  EXPECT_EQ(w->FName->Text(), "typed.zip");
+  EXPECT_TRUE(w->UploadChanged());
 }

@@ -1,8 +1,8 @@
-// Where the uploader profile lives: beside the program while it can (a writable program
-// folder, or one that already holds uploader.ini), else in the user's configuration
-// folder. A program folder the user really cannot write needs an unprivileged user (for
-// root, permission bits do not count): tests/gui/run_unprivileged.sh runs the
-// UnwritableProgramFolder tests so and names such folders in ZIQ_UNWRITABLE_FOLDERS.
+// Where the uploader profile lives: beside the program while the user may create files
+// there, else in the user's configuration folder, started from a profile beside the
+// program while the user has none there yet. A program folder the user really cannot write needs an
+// unprivileged user (for root, permission bits do not count): tests/gui/run_unprivileged.sh runs
+// the UnwritableProgramFolder tests so and names such folders in ZIQ_UNWRITABLE_FOLDERS.
 #include <unistd.h>
 
 #include <QDir>
@@ -158,11 +158,45 @@ TEST_F(UnwritableProgramFolder, without_xdg_config_home_the_profile_goes_to_dot_
   }
 }
 
-TEST_F(UnwritableProgramFolder, an_existing_profile_beside_the_program_is_used_in_place) {
+// A profile beside a program that its user cannot write is a default laid down at
+// install: it starts the user's own profile, which the first save puts in the user's
+// configuration folder.
+TEST_F(UnwritableProgramFolder, a_profile_beside_the_program_starts_the_users_own) {
+  const std::string installed = Unwritable("portable") + "uploader.ini";
+  const std::string installedBytes = ReadBytes(installed);
   Services::SetModule(std::make_unique<TModuleAt>(Unwritable("portable") + "quillbox"));
   OpenWindow(false);
   EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().Text;
+  EXPECT_EQ(w->Notebook->PageIndex(), 0);
+  EXPECT_TRUE(w->NextBtn->isEnabled());
   EXPECT_EQ(w->AuthorName->Text(), "Portable");
-  EXPECT_EQ(UploaderProfilePath(), Unwritable("portable") + "uploader.ini");
   EXPECT_FALSE(std::filesystem::exists(ConfigFolder()));
+
+  // The user has saved no profile of their own yet: a new name is no change of name.
+  GoToPage(1);
+  Retype(w->AuthorName, "A. Sample");
+  Focus(w->AuthorEMail);
+  EXPECT_FALSE(w->AuthorPrevName->Visible());
+  // The first save asks nothing and goes to the configuration folder.
+  Click(w->SaveUploaderInfoBtn);
+  EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().Text;
+  EXPECT_EQ(ReadBytes(ConfigProfilePath()), kSavedProfile);
+  EXPECT_EQ(ReadBytes(installed), installedBytes);
+  EXPECT_FALSE(w->SaveUploaderInfoBtn->isEnabled());
+
+  // From then on the user's own profile is the one: loaded at start, asked about
+  // before it is overwritten, and a new name brings up the previous one.
+  CloseWindow();
+  OpenWindow(false);
+  EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().Text;
+  EXPECT_EQ(w->AuthorName->Text(), "A. Sample");
+  GoToPage(1);
+  Type(w->AuthorName, "X");
+  Focus(w->AuthorEMail);
+  EXPECT_TRUE(w->AuthorPrevName->Visible());
+  dialogs->answers.push_back(mrNo);
+  Click(w->SaveUploaderInfoBtn);
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_EQ(dialogs->messages[0].Text, "Overwrite existing file uploader.ini ?");
+  EXPECT_EQ(ReadBytes(ConfigProfilePath()), kSavedProfile);
 }

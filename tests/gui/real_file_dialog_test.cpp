@@ -128,20 +128,28 @@ TEST_F(RealFileDialog, the_open_dialog_refuses_a_missing_folder_and_asks_before_
   GoToPage(0);
   const std::string missingFolder = Folder() + "missing/new.inf";
   const std::string newFile = Folder() + "new.inf";
-  QString refused, declined, accepted;
+  QString refused, declined, accepted, saveQuestion;
   bool openAfterRefusal = false, openAfterNo = false;
-  WhenTheDialogShows([&](QFileDialog* dialog) {
-    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
-    EXPECT_EQ(dialog->nameFilters(), QStringList{"Information (*.inf)"});
-    EXPECT_EQ(dialog->defaultSuffix(), "inf");
-    EXPECT_EQ(dialog->directory().absolutePath(), QDir::currentPath());  // initially "."
-    refused = Enter(dialog, missingFolder, QMessageBox::Ok);
-    openAfterRefusal = dialog->isVisible();
-    declined = Enter(dialog, newFile, QMessageBox::No);
-    openAfterNo = dialog->isVisible();
-    accepted = Enter(dialog, newFile, QMessageBox::Yes);
+  // The typed file name is a change not saved: asked about before the dialog shows.
+  person::WhenModalShows([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr) << person::NameOf(modal) << " is not a message box";
+    saveQuestion = box->text();
+    WhenTheDialogShows([&](QFileDialog* dialog) {
+      EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+      EXPECT_EQ(dialog->nameFilters(), QStringList{"Information (*.inf)"});
+      EXPECT_EQ(dialog->defaultSuffix(), "inf");
+      EXPECT_EQ(dialog->directory().absolutePath(), QDir::currentPath());  // initially "."
+      refused = Enter(dialog, missingFolder, QMessageBox::Ok);
+      openAfterRefusal = dialog->isVisible();
+      declined = Enter(dialog, newFile, QMessageBox::No);
+      openAfterNo = dialog->isVisible();
+      accepted = Enter(dialog, newFile, QMessageBox::Yes);
+    });
+    QTest::mouseClick(static_cast<QWidget*>(box->button(QMessageBox::No)), Qt::LeftButton);
   });
   Click(w->IniReadBtn);
+  EXPECT_EQ(saveQuestion, "Save the changes to the upload information?");
   EXPECT_EQ(refused, QString::fromStdString(missingFolder) +
                          "\nPath does not exist.\nCheck the path and try again.");
   EXPECT_TRUE(openAfterRefusal);

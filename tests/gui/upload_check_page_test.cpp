@@ -129,4 +129,30 @@ TEST_F(UploadCheckPageTest, the_findings_take_the_keyboard_focus_and_return_foll
   EXPECT_FALSE(focus && w->UploadCheckList->isAncestorOf(focus)) << NameOf(focus);
 }
 
+// Whatever changes the upload while the page shows brings the list up to date at once:
+// no finding outlives its cause, and none is missing.
+TEST_F(UploadCheckPageTest, a_file_dropped_while_the_page_shows_is_checked_at_once) {
+  std::string flawed = kExampleFile;
+  const std::string good = "\r\nFilename=mygrid.zip\r\n";
+  ASSERT_NE(flawed.find(good), std::string::npos);
+  flawed.replace(flawed.find(good), good.size(), "\r\nFilename=MyGrid.zip\r\n");
+  WriteBytes(TempPath("flawed.inf"), flawed);
+  WriteBytes(TempPath("mygrid.inf"), kExampleFile);
+  OpenWithProfile();
+  GoToPage(10);
+  ASSERT_GT(Lines().size(), 1u) << "an empty upload has findings";
+
+  EXPECT_TRUE(Drop(w, {QString::fromStdString(TempPath("mygrid.inf"))}));
+  EXPECT_EQ(Lines(), std::vector<std::string>{TUploadCheckList::kNothingFound});
+  EXPECT_TRUE(Drop(w, {QString::fromStdString(TempPath("flawed.inf"))}));
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find("The file name has capital letters"), std::string::npos) << lines[1];
+
+  // After Clear, the page shows again with the findings of the empty upload.
+  ClearFields(mrYes);
+  GoToPage(10);
+  EXPECT_GT(Lines().size(), 2u);
+}
+
 }  // namespace

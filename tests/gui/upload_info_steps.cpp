@@ -1,7 +1,10 @@
 #include "upload_info_steps.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 
 #include "core/net_sales.h"
 
@@ -73,13 +76,31 @@ void UploadInfoTest::SaveAs(const std::optional<std::string>& path) {
   Click(w->IniSaveBtn);
 }
 
-void UploadInfoTest::OpenFile(const std::optional<std::string>& path) {
+void UploadInfoTest::OpenFile(const std::optional<std::string>& path,
+                              std::optional<int> saveChanges) {
   const int page = w->Notebook->PageIndex();
   GoToPage(0);
+  if (saveChanges) dialogs->answers.push_back(*saveChanges);
   dialogs->fileNames.push_back(path);
   Click(w->IniReadBtn);
   EXPECT_EQ(w->Notebook->PageIndex(), 0) << "reading turned the page";
   GoToPage(page);
+}
+
+bool UploadInfoTest::Drop(QWidget* target, const QStringList& paths) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  data.setUrls(urls);
+  data.setText(paths.join('\n'));
+  const QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  // The file opens once the drop has ended.
+  QCoreApplication::processEvents();
+  return enter.isAccepted() && drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
 }
 
 void UploadInfoTest::ClearFields(int answer) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the Save, Open and Clear tests share: the example upload information file and
 // the person's steps that fill the wizard with it, save it, open a file and clear.
+#include <QStringList>
 #include <string>
 
 #include "example_files.h"
@@ -27,10 +28,15 @@ class UploadInfoTest : public WindowTest {
   // Presses Save on the last page; the save dialog answers with the path, or is
   // cancelled when there is none.
   void SaveAs(const std::optional<std::string>& path);
-  // Presses "Read stored *.inf file" on the welcome page; the open dialog answers with
+  // Presses "Read stored *.inf file" on the welcome page; over unsaved changes the
+  // question whether to save them first gets saveChanges; the open dialog answers with
   // the path, or is cancelled when there is none. Reading turns no page; the test's
   // page is shown again afterwards.
-  void OpenFile(const std::optional<std::string>& path);
+  void OpenFile(const std::optional<std::string>& path,
+                std::optional<int> saveChanges = std::nullopt);
+  // Drags files over a control of the window and drops them there, as a file manager
+  // does; gives whether the window took the drop.
+  bool Drop(QWidget* target, const QStringList& paths);
   // Presses "Clear fields" on the last page and answers the question.
   void ClearFields(int answer);
 
