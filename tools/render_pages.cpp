@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
       ok &= Save(&window, QString("%1/page%2.png").arg(out).arg(page, 2, 10, QChar('0')));
     }
     // The NetSales page with entries, and the About box.
-    NetSales->AddItem("GRID-PRO", "Professional edition with printing.");
-    NetSales->AddItem("GRID-STD", "Standard edition.");
-    NetSales->GoFirst();
+    window.NetSales->AddItem("GRID-PRO", "Professional edition with printing.");
+    window.NetSales->AddItem("GRID-STD", "Standard edition.");
+    window.NetSales->GoFirst();
     window.Notebook->SetPageIndex(9);
     ok &= Save(&window, out + "/page09-entries.png");
 
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
     window.FName->SetText("MyGrid.zip");
     window.d30a->SetText("mygrid.zip");
     window.AuthorEMail->SetText("a.sample at example.org");
-    NetSales->GoLast();
-    NetSales->SetCurrentID("GRID-PRO");
+    window.NetSales->GoLast();
+    window.NetSales->SetCurrentID("GRID-PRO");
     window.Notebook->SetPageIndex(0);
     window.Notebook->SetPageIndex(10);
     ok &= Save(&window, out + "/page10-findings.png");

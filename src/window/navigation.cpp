@@ -1,5 +1,6 @@
 // Page navigation and the switches that act within one page.
 #include "window/form_ziq_main.h"
+#include "window/wizard_pages.h"
 
 void TFormZIQMain::NextBtnClick(QObject*) {
   if (Notebook->PageIndex() + 1 < Notebook->PageCount())
@@ -15,7 +16,7 @@ void TFormZIQMain::BackBtnClick(QObject*) {
 void TFormZIQMain::NotebookPageChanged(QObject*) {
   BackBtn->SetEnabled(Notebook->PageIndex() != 0);
   NextBtn->SetEnabled(Notebook->PageIndex() != Notebook->PageCount() - 1);
-  if (Notebook->PageIndex() == Notebook->PageCount() - 1) RefreshUploadCheck();
+  if (Notebook->PageIndex() == pgCreate) RefreshUploadCheck();
 }
 
 void TFormZIQMain::StoreOnlyLinkBtnClick(QObject*) {
