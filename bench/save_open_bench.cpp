@@ -14,8 +14,8 @@
 
 #include "core/net_sales.h"
 #include "example_files.h"
-#include "platform/application.h"
 #include "platform/services.h"
+#include "window/application_setup.h"
 #include "window/form_ziq_main.h"
 
 namespace {
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  Application->Title = "ZIQ inf file creater";
+  SetUpApplication();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -9,9 +9,9 @@
 #include <cstdio>
 
 #include "core/net_sales.h"
-#include "platform/application.h"
 #include "platform/services.h"
 #include "window/about_box.h"
+#include "window/application_setup.h"
 #include "window/form_ziq_main.h"
 
 namespace {
@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
   // A profile in a temporary folder, so the window opens as it does for a returning user.
   Services::SetModule(std::make_unique<TModuleAt>(programDir.filePath("quillbox").toStdString()));
   Services::SetDialogs(std::make_unique<TQuietDialogs>());
-  Application->Title = "ZIQ inf file creater";
-  Application->HelpFile = "QUILLBOX.HLP";
+  SetUpApplication();
 
   bool ok = true;
   {
