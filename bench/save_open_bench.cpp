@@ -60,7 +60,7 @@ struct TSetup {
     w.Support->SetChecked(true);
     w.d30a->SetText("d30free/mygrid3.zip");
     for (int i = 0; i < entries; ++i)
-      NetSales->AddItem("GRID-" + std::to_string(i), "Professional edition with printing.");
+      w.NetSales->AddItem("GRID-" + std::to_string(i), "Professional edition with printing.");
     dialogs->path = dir.filePath("mygrid.inf").toStdString();
   }
   ~TSetup() {
