@@ -14,8 +14,8 @@
 
 #include "core/net_sales.h"
 #include "example_files.h"
-#include "platform/application.h"
 #include "platform/services.h"
+#include "window/application_setup.h"
 #include "window/form_ziq_main.h"
 
 namespace {
@@ -60,7 +60,7 @@ struct TSetup {
     w.Support->SetChecked(true);
     w.d30a->SetText("d30free/mygrid3.zip");
     for (int i = 0; i < entries; ++i)
-      NetSales->AddItem("GRID-" + std::to_string(i), "Professional edition with printing.");
+      w.NetSales->AddItem("GRID-" + std::to_string(i), "Professional edition with printing.");
     dialogs->path = dir.filePath("mygrid.inf").toStdString();
   }
   ~TSetup() {
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  Application->Title = "ZIQ inf file creater";
+  SetUpApplication();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

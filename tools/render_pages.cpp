@@ -9,9 +9,9 @@
 #include <cstdio>
 
 #include "core/net_sales.h"
-#include "platform/application.h"
 #include "platform/services.h"
 #include "window/about_box.h"
+#include "window/application_setup.h"
 #include "window/form_ziq_main.h"
 
 namespace {
@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
   // A profile in a temporary folder, so the window opens as it does for a returning user.
   Services::SetModule(std::make_unique<TModuleAt>(programDir.filePath("quillbox").toStdString()));
   Services::SetDialogs(std::make_unique<TQuietDialogs>());
-  Application->Title = "ZIQ inf file creater";
-  Application->HelpFile = "QUILLBOX.HLP";
+  SetUpApplication();
 
   bool ok = true;
   {
@@ -57,9 +56,9 @@ int main(int argc, char** argv) {
       ok &= Save(&window, QString("%1/page%2.png").arg(out).arg(page, 2, 10, QChar('0')));
     }
     // The NetSales page with entries, and the About box.
-    NetSales->AddItem("GRID-PRO", "Professional edition with printing.");
-    NetSales->AddItem("GRID-STD", "Standard edition.");
-    NetSales->GoFirst();
+    window.NetSales->AddItem("GRID-PRO", "Professional edition with printing.");
+    window.NetSales->AddItem("GRID-STD", "Standard edition.");
+    window.NetSales->GoFirst();
     window.Notebook->SetPageIndex(9);
     ok &= Save(&window, out + "/page09-entries.png");
 
@@ -77,8 +76,8 @@ int main(int argc, char** argv) {
     window.FName->SetText("MyGrid.zip");
     window.d30a->SetText("mygrid.zip");
     window.AuthorEMail->SetText("a.sample at example.org");
-    NetSales->GoLast();
-    NetSales->SetCurrentID("GRID-PRO");
+    window.NetSales->GoLast();
+    window.NetSales->SetCurrentID("GRID-PRO");
     window.Notebook->SetPageIndex(0);
     window.Notebook->SetPageIndex(10);
     ok &= Save(&window, out + "/page10-findings.png");

@@ -2,9 +2,9 @@
 // Timed whole, with its peak memory, by the hostile-file benchmark.
 #include <QApplication>
 
-#include "window/form_ziq_main.h"
-#include "platform/application.h"
 #include "platform/services.h"
+#include "window/application_setup.h"
+#include "window/form_ziq_main.h"
 
 namespace {
 class TOpenThis : public TDialogService {
@@ -24,7 +24,7 @@ class TOpenThis : public TDialogService {
 int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  Application->Title = "ZIQ inf file creater";
+  SetUpApplication();
   Services::SetDialogs(std::make_unique<TOpenThis>(argc > 1 ? argv[1] : ""));
   TFormZIQMain window;
   FormZIQMain = &window;

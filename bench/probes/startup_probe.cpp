@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "window/application_setup.h"
 #include "window/form_ziq_main.h"
-#include "platform/application.h"
 
 int main(int, char** argv) {
   int argc = 1;
   QApplication app(argc, argv);
-  Application->Title = "ZIQ inf file creater";
-  Application->HelpFile = "QUILLBOX.HLP";
+  SetUpApplication();
   FormZIQMain = new TFormZIQMain;
   FormZIQMain->show();
   QTimer::singleShot(0, &app, &QApplication::quit);

@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/start_window.h"
-#include "platform/application.h"
+#include "window/application_setup.h"
 #include "window/form_ziq_main.h"
 
 int main(int argc, char** argv) {
@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;  // Qt sees the program's name only
   QApplication app(qtArgc, argv);
   QGuiApplication::setDesktopFileName(ZIQ_APP_ID);
-  Application->Title = "ZIQ inf file creater";
-  Application->HelpFile = "QUILLBOX.HLP";
+  SetUpApplication();
   std::unique_ptr<TFormZIQMain> window = StartMainWindow(command.File);
   return app.exec();
 }

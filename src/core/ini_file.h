@@ -13,15 +13,14 @@ class EIniWriteError : public std::runtime_error {
 };
 
 // The accessor of one INI file by its path (a native file-system path, UTF-8 here),
-// used exactly as given. Opening reads nothing. Reads never fail; each write is in the
-// file when it returns, and a failed write raises EIniWriteError, leaving the keys
-// written before it. Writes go through the given file system.
+// used exactly as given. Opening reads nothing, and reads never fail.
 //
-// A whole file is saved through TWholeFileSave instead, whose accessor writes a new
-// file that takes the old one's place only when every key is in it.
+// Files are written whole: an accessor opened by path only reads, and the one that
+// writes is a whole-file save's (TWholeFileSave), on a new file that takes the old
+// one's place only when every key is in it.
 class TIniFile {
  public:
-  explicit TIniFile(std::string FileName, TFileSystem& Files = RealFileSystem());
+  explicit TIniFile(std::string FileName);
   ~TIniFile();
   TIniFile(const TIniFile&) = delete;
   TIniFile& operator=(const TIniFile&) = delete;
@@ -33,17 +32,19 @@ class TIniFile {
   std::string ReadString(const std::string& Section, const std::string& Ident,
                          const std::string& Default);
 
-  // Sets the key's value in the file. A new section goes at the end of the file, a
-  // new key at the end of its section; an existing key keeps its place. Names are
-  // written without the blanks around them and cut to 127 characters. A name or value
-  // with a line break or NUL, or a key name that would read back as something else
-  // (holding "=", or starting with ";" or "["), is refused with EIniWriteError.
+  // Sets the key's value in the new file of a whole-file save, which has it when the
+  // call returns. A new section goes at the end of the file, a new key at the end of
+  // its section; an existing key keeps its place. Names are written without the blanks
+  // around them and cut to 127 characters. A name or value with a line break or NUL, or
+  // a key name that would read back as something else (holding "=", or starting with
+  // ";" or "["), is refused with EIniWriteError; so is every write after a failed one,
+  // and every write through an accessor opened by path.
   void WriteString(const std::string& Section, const std::string& Ident, const std::string& Value);
 
  private:
   friend class TWholeFileSave;
-  // An accessor of a new, empty file open for appending at Fd, which the caller owns;
-  // errors name FileName.
+  // The accessor of a whole-file save: a new, empty file open for appending at Fd,
+  // which the caller owns, written through Files; errors name FileName.
   TIniFile(std::string FileName, TFileSystem& Files, int Fd);
   // Whether a write has failed since the accessor was opened.
   bool Failed() const;

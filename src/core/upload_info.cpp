@@ -146,12 +146,6 @@ void SetFileValue(UploadInfo& info, TUploadField field, const std::string& value
   if (slot.text) *slot.text = value;
 }
 
-void WriteUploadKeys(TIniFile& ini, const UploadInfo& info) {
-  ForRows(0, kUploadKeyCount, [&](const TUploadKey& row) {
-    ini.WriteString(row.Section, row.Key, FileValue(info, row.Field));
-  });
-}
-
 void WriteUploaderSection(TIniFile& ini, const UploaderInfo& uploader) {
   UploadInfo holder;
   holder.Uploader = uploader;
@@ -168,7 +162,9 @@ void WriteNetSaleSection(TIniFile& ini, int number, const NetSaleEntry& entry) {
 }
 
 void WriteUploadInfo(TIniFile& ini, const UploadInfo& info) {
-  WriteUploadKeys(ini, info);
+  ForRows(0, kUploadKeyCount, [&](const TUploadKey& row) {
+    ini.WriteString(row.Section, row.Key, FileValue(info, row.Field));
+  });
   WriteUploaderSection(ini, info.Uploader);
   for (std::size_t i = 0; i < info.NetSales.size(); ++i)
     WriteNetSaleSection(ini, static_cast<int>(i + 1), info.NetSales[i]);

@@ -189,17 +189,14 @@ bool SameLettersAZ(const std::string& a, const std::string& b);
 std::string FileValue(const UploadInfo& info, TUploadField field);
 void SetFileValue(UploadInfo& info, TUploadField field, const std::string& value);
 
-// Writes rows 1 to 19, the upload keys, each by its own write in table order. A failed
-// write raises the accessor's error; the keys written before it stay.
-void WriteUploadKeys(TIniFile& ini, const UploadInfo& info);
 // Writes the "Uploader" section: three keys, and "Author name was" while shown.
 void WriteUploaderSection(TIniFile& ini, const UploaderInfo& uploader);
 // Writes the section of the NetSales entry with this number (counted from 1).
 void WriteNetSaleSection(TIniFile& ini, int number, const NetSaleEntry& entry);
 // A whole upload information file into the accessor of a new file (a whole-file
-// save): the upload keys, the uploader's section and one section per NetSales entry.
-// The window's Save writes the same keys, but lets the NetSales list write its own
-// sections, as it moves its current entry while it does.
+// save), as the window's Save writes it: rows 1 to 19, the upload keys, each by its own
+// write in table order, then the uploader's section and one section per NetSales
+// entry. A failed write raises the accessor's error; the keys written before it stay.
 void WriteUploadInfo(TIniFile& ini, const UploadInfo& info);
 
 // What Open reads: the upload keys, each with its default (values cut to 255

@@ -2,9 +2,9 @@
 
 #include "core/net_sales.h"
 #include "platform/application.h"
+#include "window/wizard_pages.h"
 
 TFormZIQMain* FormZIQMain = nullptr;
-TNetSales* NetSales = nullptr;
 
 TFormZIQMain::TFormZIQMain() {
   DefineForm();
@@ -22,9 +22,9 @@ TFormZIQMain::~TFormZIQMain() {
 }
 
 void TFormZIQMain::FormCreate(QObject*) {
-  NetSales = new TNetSales;
+  NetSales = std::make_unique<TNetSales>();
   NetSales->OnChange = [this](TNetSales* sender) { WatchNetSales(sender); };
-  Notebook->SetPageIndex(0);
+  Notebook->SetPageIndex(pgWelcome);
   MarkUploadUnchanged();
   LoadUploaderInfo();
 }
@@ -32,6 +32,5 @@ void TFormZIQMain::FormCreate(QObject*) {
 // The list goes while the page's controls still exist: its last notification updates
 // them.
 void TFormZIQMain::FormDestroy(QObject*) {
-  delete NetSales;
-  NetSales = nullptr;
+  NetSales.reset();
 }

@@ -192,8 +192,6 @@ class TFormZIQMain : public TForm {
   // serves to tell whether anything changed.
   enum class TMemoValues { Joined, AsTyped };
   UploadInfo UploadInfoFromControls(TMemoValues memos = TMemoValues::Joined) const;
-  // All but the NetSales entries.
-  UploadInfo UploadValuesFromControls(TMemoValues memos = TMemoValues::Joined) const;
   UploaderInfo UploaderInfoFromControls() const;
   void PutUploadInfoIntoControls(const UploadInfo& info);
   // The upload check on the last page: brought up to date when the page shows; a
@@ -203,6 +201,9 @@ class TFormZIQMain : public TForm {
   void RefreshUploadCheckIfShown();
   void UploadFindingClick(int page, const std::string& control, int netSaleEntry);
 
+  // The NetSales list: FormCreate creates it and FormDestroy destroys it, so it lives
+  // exactly as long as the window.
+  std::unique_ptr<TNetSales> NetSales;
   // The INI accessor of the command in progress; nothing between commands.
   TIniFile* IniFile = nullptr;
   // What the saves write through: the real file system, or a test's.
@@ -220,6 +221,5 @@ class TFormZIQMain : public TForm {
   TUploadSnapshot FUnchangedUpload;
 };
 
-// The one main window, and the NetSales list that lives exactly as long as it.
+// The one main window.
 extern TFormZIQMain* FormZIQMain;
-extern TNetSales* NetSales;

@@ -1,5 +1,6 @@
 // Page navigation and the switches that act within one page.
 #include "window/form_ziq_main.h"
+#include "window/wizard_pages.h"
 
 void TFormZIQMain::NextBtnClick(QObject*) {
   if (Notebook->PageIndex() + 1 < Notebook->PageCount())

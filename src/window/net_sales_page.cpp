@@ -4,25 +4,27 @@
 #include "window/form_ziq_main.h"
 #include "core/net_sales.h"
 
-// The list's change notification: the page always shows the current entry.
-void TFormZIQMain::WatchNetSales(TNetSales*) {
-  if (NetSales->ItemIndex() != -1) {
-    const bool hasNext = NetSales->ItemIndex() < NetSales->Count() - 1;
-    const bool hasPrior = NetSales->ItemIndex() > 0;
+// The list's change notification: the page always shows the current entry. It reads
+// the list that notifies, which the window no longer holds while the list is destroyed.
+void TFormZIQMain::WatchNetSales(TNetSales* Sender) {
+  TNetSales& list = *Sender;
+  if (list.ItemIndex() != -1) {
+    const bool hasNext = list.ItemIndex() < list.Count() - 1;
+    const bool hasPrior = list.ItemIndex() > 0;
     NSNextBtn->SetEnabled(hasNext);
     NSLastBtn->SetEnabled(hasNext);
     NSPriorBtn->SetEnabled(hasPrior);
     NSFirstBtn->SetEnabled(hasPrior);
     char position[64];
-    std::snprintf(position, sizeof position, " Item %d of %d items total ",
-                  NetSales->ItemIndex() + 1, NetSales->Count());
+    std::snprintf(position, sizeof position, " Item %d of %d items total ", list.ItemIndex() + 1,
+                  list.Count());
     NetSalesLabel->SetCaption(position);
-    NetSalesID->SetText(NetSales->GetCurrentID());
-    const TStrings* info = NetSales->GetCurrentInfo();
+    NetSalesID->SetText(list.GetCurrentID());
+    const TStrings* info = list.GetCurrentInfo();
     NetSalesInfo->SetLines(info ? *info : TStrings());
   }
-  NSDeleteBtn->SetEnabled(NetSales->Count() > 0);
-  NSPanel->SetVisible(NetSales->Count() > 0);
+  NSDeleteBtn->SetEnabled(list.Count() > 0);
+  NSPanel->SetVisible(list.Count() > 0);
 }
 
 // Typed text reaches the current entry when the focus leaves the edit.

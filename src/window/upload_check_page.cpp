@@ -8,6 +8,7 @@
 #include "core/upload_info.h"
 #include "window/form_ziq_main.h"
 #include "window/upload_check_list.h"
+#include "window/wizard_pages.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void TFormZIQMain::RefreshUploadCheck() {
 }
 
 void TFormZIQMain::RefreshUploadCheckIfShown() {
-  if (Notebook->PageIndex() == Notebook->PageCount() - 1) RefreshUploadCheck();
+  if (Notebook->PageIndex() == pgCreate) RefreshUploadCheck();
 }
 
 void TFormZIQMain::UploadFindingClick(int page, const std::string& control, int netSaleEntry) {

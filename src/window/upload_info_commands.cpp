@@ -6,6 +6,7 @@
 #include "core/upload_info.h"
 #include "window/form_ziq_main.h"
 #include "window/ini_file_scope.h"
+#include "window/wizard_pages.h"
 
 namespace {
 // The save dialog's name for a file name: its part up to the first "." with "inf",
@@ -20,13 +21,14 @@ std::string ProposedFileName(const std::string& fileName) {
 // is opened, and it and every entry after it would be lost without a word. Such a list
 // is not saved: the NetSales page shows the entry, and the user can change its ID.
 bool RefusedForEntryEndingTheList(TFormZIQMain& form) {
-  const int entry = NetSales->EntryEndingTheList();
+  TNetSales& netSales = *form.NetSales;
+  const int entry = netSales.EntryEndingTheList();
   if (entry < 0) return false;
-  form.Notebook->SetPageIndex(9);
-  NetSales->SetItemIndex(static_cast<int16_t>(entry));
+  form.Notebook->SetPageIndex(pgNetSales);
+  netSales.SetItemIndex(static_cast<int16_t>(entry));
   const std::string number = std::to_string(entry + 1);
   MessageDlg("NetSales item " + number + " has the ID \"" +
-                 cp1252::ToUtf8(NetSales->GetCurrentID()) +
+                 cp1252::ToUtf8(netSales.GetCurrentID()) +
                  "\", which marks the end of the NetSales list in the file: item " + number +
                  " and every item after it would be lost when the file is opened. Please "
                  "change this ID before saving.",
@@ -43,13 +45,11 @@ void TFormZIQMain::IniSaveBtnClick(QObject*) {
   if (!SaveDialog1->Execute()) return;
   {
     TWholeFileSaveScope scope(*this, SaveDialog1->FileName);
-    TIniFile& ini = scope.Ini();
-    // The NetSales entries are written by the list, which moves its current entry.
-    WriteUploadKeys(ini, UploadValuesFromControls());
-    WriteUploaderInfo(ini);
-    NetSales->SaveToIniFile(ini);
+    WriteUploadInfo(scope.Ini(), UploadInfoFromControls());
     scope.Commit();
   }
+  // As after the list's own save, the first entry is the current one.
+  if (NetSales->Count() > 0) NetSales->SetItemIndex(0);
   AfterSaveLabel->Show();
   MarkUploadUnchanged();
 }
@@ -98,7 +98,7 @@ void TFormZIQMain::ClearAllFields() {
 void TFormZIQMain::ClearBtnClick(QObject*) {
   if (MessageDlg("Clear all fields ?", TMsgDlgType::mtConfirmation, mbYesNo) != mrYes) return;
   ClearAllFields();
-  Notebook->SetPageIndex(2);
+  Notebook->SetPageIndex(pgFileInfo1);
   AfterSaveLabel->Hide();
   MarkUploadUnchanged();
 }

@@ -22,13 +22,6 @@ UploaderInfo TFormZIQMain::UploaderInfoFromControls() const {
 }
 
 UploadInfo TFormZIQMain::UploadInfoFromControls(TMemoValues memos) const {
-  UploadInfo info = UploadValuesFromControls(memos);
-  for (int i = 0; i < NetSales->Count(); ++i)
-    info.NetSales.push_back({NetSales->Items(i)->ID(), NetSales->Items(i)->GetInfoText()});
-  return info;
-}
-
-UploadInfo TFormZIQMain::UploadValuesFromControls(TMemoValues memos) const {
   // A memo's joined lines need its text laid out; its text as typed does not.
   const auto memoValue = [memos](const TMemo* memo) {
     return memos == TMemoValues::Joined ? JoinLines(memo->Lines()) : memo->Text();
@@ -55,6 +48,8 @@ UploadInfo TFormZIQMain::UploadValuesFromControls(TMemoValues memos) const {
   info.OtherCppBuilder10 = c10a->Text();
   info.StoreOnlyLink = LinkPanel->Visible();
   info.Uploader = UploaderInfoFromControls();
+  for (int i = 0; i < NetSales->Count(); ++i)
+    info.NetSales.push_back({NetSales->Items(i)->ID(), NetSales->Items(i)->GetInfoText()});
   return info;
 }
 

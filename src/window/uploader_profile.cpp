@@ -5,6 +5,7 @@
 #include "window/form_ziq_main.h"
 #include "window/ini_file_scope.h"
 #include "window/program_dir.h"
+#include "window/wizard_pages.h"
 
 void TFormZIQMain::LoadUploaderInfo() {
   const TProfileLocation profile = UploaderProfileLocation();
@@ -12,7 +13,7 @@ void TFormZIQMain::LoadUploaderInfo() {
     // A first run: the wizard waits on the uploader page until the profile is saved.
     ShowMessage("Please do save uploader information first.\rThis data will be kept in \r" +
                 profile.SavePath + " file.");
-    Notebook->SetPageIndex(1);
+    Notebook->SetPageIndex(pgUploaderInfo);
     NextBtn->SetEnabled(false);
     BackBtn->SetEnabled(false);
     return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ini_file.h"
+#include "core/ini_text.h"
 #include "temp_folder.h"
 
 namespace {
@@ -88,19 +89,21 @@ TEST(core_ini_file_bad_input, the_reader_survives_each_bad_file_and_gives_defaul
   }
 }
 
-TEST(core_ini_file_bad_input, a_bad_file_can_still_be_written_into) {
-  TempFolder folder;
-  const std::string path = folder.File("bad.ini");
+TEST(core_ini_file_bad_input, a_key_set_in_a_bad_file_reads_back) {
   for (const BadFile& file : BadFiles()) {
-    WriteBytes(path, file.bytes);
-    {
-      TIniFile ini(path);
-      ini.WriteString("S", "Written", "yes");
-      ini.WriteString("New section", "Written", "yes");
+    std::string bytes = file.bytes;
+    for (const char* section : {"S", "New section"}) {
+      ini::TIniText text;
+      text.Assign(std::move(bytes));
+      bytes = text.Edited(text.PlanWrite(section, "Written", "yes"));
     }
-    TIniFile ini(path);
-    EXPECT_EQ(ini.ReadString("S", "Written", ""), "yes") << file.what;
-    EXPECT_EQ(ini.ReadString("New section", "Written", ""), "yes") << file.what;
+    ini::TIniText text;
+    text.Assign(bytes);
+    for (const char* section : {"S", "New section"}) {
+      std::string value;
+      EXPECT_TRUE(text.Find(section, "written", value) && value == "yes")
+          << file.what << ": [" << section << "]";
+    }
   }
 }
 

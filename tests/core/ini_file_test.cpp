@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ini_text.h"
+#include "core/whole_file_save.h"
 #include "example_files.h"
 #include "temp_folder.h"
 
@@ -26,13 +28,17 @@ std::vector<KeyWrite> ExampleWrites() {
 }
 const std::vector<KeyWrite> kExampleInfoFile = ExampleWrites();
 
+// Files are written whole: every key through the accessor of a whole-file save.
+void SaveWhole(const std::string& path, const std::vector<KeyWrite>& writes) {
+  TWholeFileSave save(path);
+  for (const KeyWrite& w : writes) save.Ini().WriteString(w.section, w.key, w.value);
+  save.Commit();
+}
+
 TEST(core_ini_file, writing_the_example_keys_gives_the_example_file_byte_for_byte) {
   TempFolder folder;
   const std::string path = folder.File("mygrid.inf");
-  {
-    TIniFile ini(path);
-    for (const KeyWrite& w : kExampleInfoFile) ini.WriteString(w.section, w.key, w.value);
-  }
+  SaveWhole(path, kExampleInfoFile);
   EXPECT_EQ(ReadBytes(path), kExampleFile);
 
   TIniFile ini(path);
@@ -44,10 +50,11 @@ TEST(core_ini_file, writing_the_example_keys_gives_the_example_file_byte_for_byt
 TEST(core_ini_file, writing_the_profile_keys_gives_the_example_profile_byte_for_byte) {
   TempFolder folder;
   const std::string path = folder.File("uploader.ini");
-  TIniFile ini(path);
+  std::vector<KeyWrite> profile;
   for (const KeyWrite& w : kExampleInfoFile) {
-    if (w.section == "Uploader") ini.WriteString(w.section, w.key, w.value);
+    if (w.section == "Uploader") profile.push_back(w);
   }
+  SaveWhole(path, profile);
   EXPECT_EQ(ReadBytes(path), kExampleProfile);
 }
 
@@ -61,16 +68,34 @@ TEST(core_ini_file, opening_reads_and_writes_nothing) {
   EXPECT_EQ(ini.ReadString("S", "K", ""), "written after opening");
 }
 
-TEST(core_ini_file, each_write_is_on_disk_when_it_returns) {
+TEST(core_ini_file, a_path_with_a_nul_byte_reads_nothing_of_the_file_its_first_part_names) {
   TempFolder folder;
-  const std::string path = folder.File("through.ini");
-  TIniFile ini(path);
-  ini.WriteString("S", "A", "1");
-  EXPECT_EQ(ReadBytes(path), "[S]\r\nA=1\r\n");
-  ini.WriteString("S", "B", "2");
-  EXPECT_EQ(ReadBytes(path), "[S]\r\nA=1\r\nB=2\r\n");
-  ini.WriteString("S", "A", "one");
-  EXPECT_EQ(ReadBytes(path), "[S]\r\nA=one\r\nB=2\r\n");
+  const std::string cut = folder.File("upload.inf");
+  WriteBytes(cut, "[S]\r\nK=old\r\n");
+  TIniFile ini(cut + std::string("\0.bak", 5));
+  EXPECT_EQ(ini.ReadString("S", "K", "default"), "default");
+}
+
+// A file is written only whole: an accessor opened on it refuses every write.
+TEST(core_ini_file, an_accessor_opened_by_path_only_reads) {
+  TempFolder folder;
+  const std::string path = folder.File("read only.ini");
+  for (const bool exists : {true, false}) {
+    if (exists) WriteBytes(path, "[S]\r\nK=old\r\n");
+    TIniFile ini(path);
+    try {
+      ini.WriteString("S", "K", "new");
+      ADD_FAILURE() << "the write went through";
+    } catch (const EIniWriteError& error) {
+      EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str());
+    }
+    EXPECT_EQ(ini.ReadString("S", "K", "none"), exists ? "old" : "none");
+    if (exists)
+      EXPECT_EQ(ReadBytes(path), "[S]\r\nK=old\r\n");
+    else
+      EXPECT_FALSE(std::filesystem::exists(path));
+    std::filesystem::remove(path);
+  }
 }
 
 struct PlacementCase {
@@ -133,29 +158,49 @@ const PlacementCase kPlacementCases[] = {
     {"the same value again changes nothing", "[A]\nk=1\n", {"A", "k", "1"}, "[A]\nk=1\n"},
 };
 
+// Makes a write on the bytes of a file as the accessor does: an edit that only adds
+// lines at the end indexes just those lines, any other indexes the file anew.
+void Write(ini::TIniText& text, const KeyWrite& w) {
+  const ini::TEdit edit =
+      text.PlanWrite(ini::NormalName(w.section), ini::NormalName(w.key), w.value);
+  if (text.IsAppend(edit))
+    text.Append(edit);
+  else
+    text.Assign(text.Edited(edit));
+}
+
+std::string ValueIn(const ini::TIniText& text, const std::string& section, const std::string& key) {
+  std::string value = "?";
+  text.Find(ini::NormalName(section), ini::NormalName(key), value);
+  return value;
+}
+
 TEST(core_ini_file, writes_place_sections_and_keys_by_the_table) {
-  TempFolder folder;
   for (const PlacementCase& c : kPlacementCases) {
-    const std::string path = folder.File("placement.ini");
-    std::filesystem::remove(path);
-    if (!c.before.empty()) WriteBytes(path, c.before);
-    TIniFile ini(path);
-    ini.WriteString(c.write.section, c.write.key, c.write.value);
-    EXPECT_EQ(ReadBytes(path), c.after) << c.what;
-    EXPECT_EQ(ini.ReadString(c.write.section, c.write.key, "?"), c.write.value) << c.what;
-    // What the accessor holds in memory is what a fresh reader finds on disk.
-    ini.WriteString(c.write.section, "later", "y");
-    EXPECT_EQ(TIniFile(path).ReadString(c.write.section, "later", "?"), "y") << c.what;
+    ini::TIniText text;
+    text.Assign(c.before);
+    Write(text, c.write);
+    EXPECT_EQ(text.Bytes(), c.after) << c.what;
+    EXPECT_EQ(ValueIn(text, c.write.section, c.write.key), c.write.value) << c.what;
+    // The index kept after the write is the one a fresh reader builds from the bytes.
+    Write(text, {c.write.section, "later", "y"});
+    ini::TIniText fresh;
+    fresh.Assign(text.Bytes());
+    EXPECT_EQ(ValueIn(fresh, c.write.section, "later"), "y") << c.what;
   }
 }
 
 TEST(core_ini_file, appends_and_rewrites_mixed_keep_every_key) {
   TempFolder folder;
   const std::string path = folder.File("mixed.ini");
-  TIniFile ini(path);
-  for (int i = 0; i < 40; ++i) {
-    // Sections written in turn: most writes land in a section that is not the last.
-    ini.WriteString("S" + std::to_string(i % 3), "K" + std::to_string(i % 7), std::to_string(i));
+  {
+    TWholeFileSave save(path);
+    for (int i = 0; i < 40; ++i) {
+      // Sections written in turn: most writes land in a section that is not the last.
+      save.Ini().WriteString("S" + std::to_string(i % 3), "K" + std::to_string(i % 7),
+                             std::to_string(i));
+    }
+    save.Commit();
   }
   TIniFile fresh(path);
   for (int i = 0; i < 40; ++i) {
@@ -213,11 +258,12 @@ TEST(core_ini_file, reads_keys_by_the_table) {
 TEST(core_ini_file, long_names_are_cut_to_127_on_writing) {
   TempFolder folder;
   const std::string path = folder.File("names.ini");
-  TIniFile ini(path);
-  ini.WriteString(std::string(200, 's'), std::string(200, 'k'), "v");
+  TWholeFileSave save(path);
+  save.Ini().WriteString(std::string(200, 's'), std::string(200, 'k'), "v");
+  EXPECT_EQ(save.Ini().ReadString(std::string(127, 'S'), std::string(150, 'K'), ""), "v");
+  save.Commit();
   EXPECT_EQ(ReadBytes(path),
             "[" + std::string(127, 's') + "]\r\n" + std::string(127, 'k') + "=v\r\n");
-  EXPECT_EQ(ini.ReadString(std::string(127, 'S'), std::string(150, 'K'), ""), "v");
 }
 
 // Values of Windows-1252 characters but CR and LF, rich in what an INI reader might
@@ -253,7 +299,8 @@ TEST(core_ini_file, every_value_written_reads_back_unchanged_up_to_255_character
   auto section = [](std::size_t i) { return "Section " + std::to_string(i / 100); };
   auto key = [](std::size_t i) { return "Key" + std::to_string(i); };
   {
-    TIniFile ini(path);
+    TWholeFileSave save(path);
+    TIniFile& ini = save.Ini();
     for (std::size_t i = 0; i < values.size(); ++i) {
       ini.WriteString(section(i), key(i), values[i]);
     }
@@ -265,6 +312,7 @@ TEST(core_ini_file, every_value_written_reads_back_unchanged_up_to_255_character
     for (std::size_t i = 0; i < values.size(); ++i) {
       ASSERT_EQ(ini.ReadString(section(i), key(i), "?"), values[i].substr(0, 255)) << i;
     }
+    save.Commit();
   }
   TIniFile ini(path);
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -298,15 +346,17 @@ TEST(core_ini_file, a_name_or_value_that_would_not_read_back_is_refused_and_writ
   const std::string before = "[S]\r\nK=old\r\n";
   for (const RefusedCase& c : kRefusedCases) {
     WriteBytes(path, before);
-    TIniFile ini(path);
-    try {
-      ini.WriteString(c.section, c.key, c.value);
-      ADD_FAILURE() << c.what << " was written";
-    } catch (const EIniWriteError& error) {
-      EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str()) << c.what;
+    {
+      TWholeFileSave save(path);
+      try {
+        save.Ini().WriteString(c.section, c.key, c.value);
+        ADD_FAILURE() << c.what << " was written";
+      } catch (const EIniWriteError& error) {
+        EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str()) << c.what;
+      }
+      EXPECT_EQ(save.Ini().ReadString("S", "K", "none"), "none") << c.what;
     }
     EXPECT_EQ(ReadBytes(path), before) << c.what;
-    EXPECT_EQ(ini.ReadString("S", "K", ""), "old") << c.what;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/ini_file.h"
 #include "core/net_sales.h"
+#include "core/whole_file_save.h"
 #include "faulty_file_system.h"
 #include "temp_folder.h"
 #include "watched_list.h"
@@ -14,9 +15,9 @@ namespace {
 class core_net_sales_ini : public testing::Test {
  protected:
   std::string Saved(WatchedList& w) {
-    std::filesystem::remove(path);
-    TIniFile ini(path);
-    w.list->SaveToIniFile(ini);
+    TWholeFileSave save(path);
+    w.list->SaveToIniFile(save.Ini());
+    save.Commit();
     return ReadBytes(path);
   }
 
@@ -50,9 +51,6 @@ TEST_F(core_net_sales_ini, saving_writes_one_section_per_entry_and_makes_the_fir
     EXPECT_EQ(Saved(w), c.file) << c.entries << " entries";
     EXPECT_EQ(w.list->ItemIndex(), c.entries > 0 ? 0 : -1) << c.entries << " entries";
     EXPECT_EQ(static_cast<int>(w.seen.size()), c.notifications) << c.entries << " entries";
-    if (c.entries == 0) {
-      EXPECT_FALSE(std::filesystem::exists(path)) << "an empty list wrote a file";
-    }
   }
 }
 
@@ -152,17 +150,18 @@ TEST_F(core_net_sales_ini, a_failed_write_while_saving_ends_like_a_completed_sav
   };
   for (const auto& c : cases) {
     WatchedList w(c.entries, c.current);
-    std::filesystem::remove(path);
     FaultyFileSystem files;
     files.failingWrite = c.failingWrite;
-    TIniFile ini(path, files);
+    TWholeFileSave save(path, files);
     try {
-      w.list->SaveToIniFile(ini);
+      w.list->SaveToIniFile(save.Ini());
       ADD_FAILURE() << "the save completed";
     } catch (const EIniWriteError& error) {
       EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str());
     }
-    EXPECT_EQ(ReadBytes(path), c.fileLeft) << "write " << c.failingWrite;
+    // What the new file holds until the save that failed is given up.
+    ASSERT_EQ(files.created.size(), 1u);
+    EXPECT_EQ(ReadBytes(files.created[0]), c.fileLeft) << "write " << c.failingWrite;
     EXPECT_EQ(w.list->ItemIndex(), 0) << "write " << c.failingWrite;
     EXPECT_EQ(w.seen.size(), c.notifications) << "write " << c.failingWrite;
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ini_file.h"
+#include "core/whole_file_save.h"
 #include "example_files.h"
 #include "faulty_file_system.h"
 #include "temp_folder.h"
@@ -29,6 +30,14 @@ std::vector<std::string> Values(const UploadInfo& info) {
 
 class core_upload_info : public ::testing::Test {
  protected:
+  // Writes through the accessor of a whole-file save, as every save does.
+  template <typename Write>
+  void Save(Write write) {
+    TWholeFileSave save(path);
+    write(save.Ini());
+    save.Commit();
+  }
+
   TempFolder folder;
   const std::string path = folder.File("mygrid.inf");
 };
@@ -39,27 +48,17 @@ TEST_F(core_upload_info, every_field_has_its_own_row_in_the_order_of_the_fields)
 }
 
 TEST_F(core_upload_info, writing_the_example_gives_the_example_file_byte_for_byte) {
-  {
-    TIniFile ini(path);
-    WriteUploadInfo(ini, ExampleUploadInfo());
-  }
+  Save([](TIniFile& ini) { WriteUploadInfo(ini, ExampleUploadInfo()); });
   EXPECT_EQ(ReadBytes(path), kExampleFile);
 }
 
 TEST_F(core_upload_info, the_uploader_section_holds_the_previous_name_only_while_it_is_shown) {
   UploaderInfo uploader = ExampleUploadInfo().Uploader;
-  {
-    TIniFile ini(path);
-    WriteUploaderSection(ini, uploader);
-  }
+  Save([&](TIniFile& ini) { WriteUploaderSection(ini, uploader); });
   EXPECT_EQ(ReadBytes(path), kExampleProfile);
 
-  std::filesystem::remove(path);
   uploader.PrevNameShown = false;
-  {
-    TIniFile ini(path);
-    WriteUploaderSection(ini, uploader);
-  }
+  Save([&](TIniFile& ini) { WriteUploaderSection(ini, uploader); });
   EXPECT_EQ(ReadBytes(path),
             "[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=\r\nAuthor URL=\r\n");
 }
@@ -106,20 +105,17 @@ TEST_F(core_upload_info, values_read_back_as_their_kind_says) {
 }
 
 TEST_F(core_upload_info, a_write_failing_at_a_key_leaves_the_keys_before_it) {
-  std::string whole;
-  {
-    TIniFile ini(path);
-    WriteUploadInfo(ini, ExampleUploadInfo());
-  }
-  whole = ReadBytes(path);
+  Save([](TIniFile& ini) { WriteUploadInfo(ini, ExampleUploadInfo()); });
+  const std::string whole = ReadBytes(path);
   const int keys = int(std::size(kUploadKeys));  // the example writes every row once
   for (int k : {1, 2, 19, 20, keys}) {
-    std::filesystem::remove(path);
     FaultyFileSystem files;
     files.failingWrite = k;
-    TIniFile ini(path, files);
-    EXPECT_THROW(WriteUploadInfo(ini, ExampleUploadInfo()), EIniWriteError) << k;
-    const std::string left = ReadBytes(path);
+    TWholeFileSave save(path, files);
+    EXPECT_THROW(WriteUploadInfo(save.Ini(), ExampleUploadInfo()), EIniWriteError) << k;
+    // What the new file holds until the save that failed is given up.
+    ASSERT_EQ(files.created.size(), 1u);
+    const std::string left = ReadBytes(files.created[0]);
     EXPECT_EQ(whole.compare(0, left.size(), left), 0) << k;
     int lines = 0, sections = 0;
     for (std::size_t at = 0; (at = left.find("\r\n", at)) != std::string::npos; at += 2) ++lines;

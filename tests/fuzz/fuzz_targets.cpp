@@ -9,6 +9,7 @@
 #include "core/ini_file.h"
 #include "core/ini_text.h"
 #include "core/net_sales.h"
+#include "core/whole_file_save.h"
 
 namespace {
 const char* const kKeys[][2] = {{"ZIQ upload", "Filename"},  {"ZIQ upload", "Description"},
@@ -75,9 +76,9 @@ bool CheckNetSalesLoad(const uint8_t* data, std::size_t size) {
   {
     TNetSales list;
     for (const TEntry& entry : first) list.DoAddItem(entry.id, entry.info);
-    std::remove(output.c_str());
-    TIniFile ini(output);
-    list.SaveToIniFile(ini);
+    TWholeFileSave save(output);
+    list.SaveToIniFile(save.Ini());
+    save.Commit();
   }
   const bool same = Load(output) == first;
   std::remove(input.c_str());

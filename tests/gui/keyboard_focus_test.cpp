@@ -86,10 +86,10 @@ TEST_F(KeyboardFocus,
   GoToPage(9);
   for (int i = 0; i < 3; ++i) Click(w->NSAddBtn);
   Click(w->NSFirstBtn);
-  ASSERT_EQ(NetSales->ItemIndex(), 0);
+  ASSERT_EQ(w->NetSales->ItemIndex(), 0);
   Focus(w->NSNextBtn);
   for (int press = 0; press < 4; ++press) person::PressHere(w, Qt::Key_Space);
-  EXPECT_EQ(NetSales->ItemIndex(), 2);
+  EXPECT_EQ(w->NetSales->ItemIndex(), 2);
   EXPECT_EQ(FocusName(), "FormZIQMain");
 }
 
@@ -110,8 +110,8 @@ TEST_F(KeyboardFocus, return_presses_the_focused_button) {
          dialogs->answers.push_back(mrYes);  // overwrite the profile
        },
        [&] { return ReadBytes(ProfilePath()).find("a.sample@example.org") != std::string::npos; }},
-      {9, &TFormZIQMain::NSAddBtn, {}, [&] { return NetSales->Count() == 1; }},
-      {9, &TFormZIQMain::NSDeleteBtn, {}, [&] { return NetSales->Count() == 0; }},
+      {9, &TFormZIQMain::NSAddBtn, {}, [&] { return w->NetSales->Count() == 1; }},
+      {9, &TFormZIQMain::NSDeleteBtn, {}, [&] { return w->NetSales->Count() == 0; }},
   };
   for (const Step& step : steps) {
     TBitBtn* button = w->*step.button;

@@ -3,13 +3,12 @@
 
 #include <QApplication>
 
-#include "platform/application.h"
+#include "window/application_setup.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  Application->Title = "ZIQ inf file creater";
-  Application->HelpFile = "QUILLBOX.HLP";
+  SetUpApplication();
   return RUN_ALL_TESTS();
 }

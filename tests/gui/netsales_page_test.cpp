@@ -47,9 +47,9 @@ class NetSalesPage : public WindowTest {
             w->NetSalesLabel->Caption().toStdString()};
   }
 
-  static std::vector<std::string> IDs() {
+  std::vector<std::string> IDs() const {
     std::vector<std::string> ids;
-    for (int i = 0; i < NetSales->Count(); ++i) ids.push_back(NetSales->Items(i)->ID());
+    for (int i = 0; i < w->NetSales->Count(); ++i) ids.push_back(w->NetSales->Items(i)->ID());
     return ids;
   }
 
@@ -92,8 +92,8 @@ TEST_F(NetSalesPage, the_first_add_shows_an_empty_entry_one_of_one) {
   ExpectState(Shown(), {true, false, false, false, false, true, " Item 1 of 1 items total "});
   EXPECT_EQ(w->NetSalesID->text(), "");
   EXPECT_EQ(w->NetSalesInfo->toPlainText(), "");
-  EXPECT_EQ(NetSales->Count(), 1);
-  EXPECT_EQ(NetSales->ItemIndex(), 0);
+  EXPECT_EQ(w->NetSales->Count(), 1);
+  EXPECT_EQ(w->NetSales->ItemIndex(), 0);
 }
 
 // The click takes the focus first, so the edit's exit stores the typed text into the
@@ -114,14 +114,14 @@ TEST_F(NetSalesPage, a_typed_id_and_description_reach_the_entry_that_was_current
     OpenOnNetSalesPage();
     AddThreeEntries();
     Click(w->NSPriorBtn);
-    ASSERT_EQ(NetSales->ItemIndex(), 1);
+    ASSERT_EQ(w->NetSales->ItemIndex(), 1);
     Type(w->NetSalesInfo, "one\rtwo");
     Type(w->NetSalesID, " typed");  // the focus goes from the memo to the edit
     Click(w->findChild<QWidget*>(c.button));
     EXPECT_EQ(IDs(), c.ids);
     const int typedAt = std::string(c.button) == "NSAddBtn" ? 2 : 1;
-    EXPECT_EQ(NetSales->Items(typedAt)->Info, (TStrings{"one", "two"}));
-    EXPECT_EQ(NetSales->ItemIndex(), c.shownIndex);
+    EXPECT_EQ(w->NetSales->Items(typedAt)->Info, (TStrings{"one", "two"}));
+    EXPECT_EQ(w->NetSales->ItemIndex(), c.shownIndex);
     EXPECT_EQ(w->NetSalesID->Text(), c.ids[std::size_t(c.shownIndex)]);
     CloseWindow();
   }
@@ -210,7 +210,7 @@ TEST_F(NetSalesPage, deleting_the_only_entry_hides_the_panel_and_disables_delete
   OpenOnNetSalesPage();
   AddEntry("A");
   Click(w->NSDeleteBtn);
-  EXPECT_EQ(NetSales->Count(), 0);
+  EXPECT_EQ(w->NetSales->Count(), 0);
   EXPECT_FALSE(w->NSPanel->isVisible());
   EXPECT_TRUE(w->Label42->isVisible());
   EXPECT_FALSE(w->NSDeleteBtn->isEnabled());
@@ -251,7 +251,7 @@ TEST_F(NetSalesPage, a_41st_character_cannot_be_typed_into_the_product_id) {
   Type(w->NetSalesID, forty + "yz");
   EXPECT_EQ(w->NetSalesID->text(), forty);
   Focus(w->NetSalesInfo);
-  EXPECT_EQ(NetSales->GetCurrentID(), forty.toStdString());
+  EXPECT_EQ(w->NetSales->GetCurrentID(), forty.toStdString());
 }
 
 TEST_F(NetSalesPage, a_multi_line_description_stays_so_while_running_and_reads_back_as_one_line) {
@@ -262,7 +262,7 @@ TEST_F(NetSalesPage, a_multi_line_description_stays_so_while_running_and_reads_b
   Type(w->NetSalesID, "B");
   Click(w->NSPriorBtn);
   EXPECT_EQ(w->NetSalesInfo->toPlainText(), "first line\nsecond line");
-  EXPECT_EQ(NetSales->Items(0)->Info, (TStrings{"first line", "second line"}));
+  EXPECT_EQ(w->NetSales->Items(0)->Info, (TStrings{"first line", "second line"}));
 
   SaveAndOpen(TempPath("upload.inf"));
   EXPECT_NE(ReadBytes(TempPath("upload.inf"))
@@ -281,7 +281,7 @@ TEST_F(NetSalesPage, saving_leaves_the_first_entry_current_and_shown) {
   GoToPage(10);
   dialogs->fileNames.push_back(TempPath("upload.inf"));
   Click(w->IniSaveBtn);
-  EXPECT_EQ(NetSales->ItemIndex(), 0);
+  EXPECT_EQ(w->NetSales->ItemIndex(), 0);
   GoToPage(9);
   EXPECT_EQ(w->NetSalesID->Text(), "A");
   ExpectState(Shown(), {true, false, false, true, true, true, " Item 1 of 3 items total "});
@@ -311,7 +311,7 @@ TEST_F(NetSalesPage, clearing_all_fields_hides_the_panel) {
   Click(w->ClearBtn);
   ASSERT_EQ(dialogs->messages.size(), 1u);
   EXPECT_EQ(dialogs->messages[0].Text, "Clear all fields ?");
-  EXPECT_EQ(NetSales->Count(), 0);
+  EXPECT_EQ(w->NetSales->Count(), 0);
   EXPECT_FALSE(w->NSPanel->Visible());
   EXPECT_FALSE(w->NSDeleteBtn->isEnabled());
   GoToPage(9);
@@ -328,7 +328,7 @@ TEST_F(NetSalesPage, closing_the_window_with_entries_updates_the_page_once_more_
   };
   std::vector<Seen> seen;
   TFormZIQMain* window = w;
-  NetSales->OnChange = [&seen, window, watch = NetSales->OnChange](TNetSales* sender) {
+  w->NetSales->OnChange = [&seen, window, watch = w->NetSales->OnChange](TNetSales* sender) {
     watch(sender);
     seen.push_back({sender->Count(), sender->ItemIndex(), window->NSDeleteBtn->isEnabled(),
                     window->NSPanel->Visible()});
@@ -339,5 +339,4 @@ TEST_F(NetSalesPage, closing_the_window_with_entries_updates_the_page_once_more_
   EXPECT_EQ(seen[0].itemIndex, -1);
   EXPECT_FALSE(seen[0].deleteEnabled);
   EXPECT_FALSE(seen[0].panelShown);
-  EXPECT_EQ(NetSales, nullptr);
 }

@@ -58,10 +58,10 @@ class SaveFaultTest : public WindowTest {
 
   // The NetSales page shows the list's current entry.
   void ExpectPageShowsCurrentEntry() {
-    ASSERT_GE(NetSales->ItemIndex(), 0);
-    EXPECT_EQ(w->NetSalesID->Text(), NetSales->GetCurrentID());
+    ASSERT_GE(w->NetSales->ItemIndex(), 0);
+    EXPECT_EQ(w->NetSalesID->Text(), w->NetSales->GetCurrentID());
     EXPECT_EQ(w->NetSalesLabel->Caption().toStdString(),
-              " Item " + std::to_string(NetSales->ItemIndex() + 1) + " of 3 items total ");
+              " Item " + std::to_string(w->NetSales->ItemIndex() + 1) + " of 3 items total ");
   }
 };
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(SaveFileTest, cancelling_the_save_dialog_writes_nothing_and_keeps_the_pro
   EXPECT_FALSE(w->AfterSaveLabel->Visible());
   EXPECT_EQ(w->Notebook->PageIndex(), 10);
   EXPECT_EQ(w->FName->Text(), "mygrid.zip");
-  EXPECT_EQ(NetSales->Count(), 1);
+  EXPECT_EQ(w->NetSales->Count(), 1);
 
   // With a link stored nothing is proposed: the cancelled proposal is still there.
   GoToPage(2);
@@ -108,14 +108,14 @@ TEST_F(SaveFileTest, saving_leaves_the_first_netsales_entry_current) {
   Type(w->NetSalesID, "ONE");
   Click(w->NSAddBtn);
   Type(w->NetSalesID, "TWO");
-  ASSERT_EQ(NetSales->ItemIndex(), 1);
+  ASSERT_EQ(w->NetSales->ItemIndex(), 1);
   const std::string path = TempPath("two.inf");
   SaveAs(path);
 
   EXPECT_NE(ReadBytes(path).find("[NetSales_1]\r\nID=ONE\r\nInfo=\r\n"
                                  "[NetSales_2]\r\nID=TWO\r\nInfo=\r\n"),
             std::string::npos);
-  EXPECT_EQ(NetSales->ItemIndex(), 0);
+  EXPECT_EQ(w->NetSales->ItemIndex(), 0);
   EXPECT_EQ(w->NetSalesID->Text(), "ONE");
 }
 

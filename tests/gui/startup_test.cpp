@@ -10,7 +10,7 @@ TEST_F(WindowTest, with_a_profile_the_window_opens_on_the_welcome_page_without_a
   EXPECT_TRUE(dialogs->messages.empty());
   EXPECT_EQ(w->windowTitle(), "ZIQ *.inf builder ;)");
   EXPECT_EQ(w->size(), QSize(426, 451));
-  ASSERT_NE(NetSales, nullptr);
-  EXPECT_EQ(NetSales->Count(), 0);
-  EXPECT_EQ(NetSales->ItemIndex(), -1);
+  ASSERT_NE(w->NetSales, nullptr);
+  EXPECT_EQ(w->NetSales->Count(), 0);
+  EXPECT_EQ(w->NetSales->ItemIndex(), -1);
 }

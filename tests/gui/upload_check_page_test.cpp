@@ -68,7 +68,7 @@ TEST_F(UploadCheckPageTest, the_list_shows_the_findings_and_a_link_turns_to_the_
   GoToPage(10);
   ClickLink(Finding(2));
   EXPECT_EQ(w->Notebook->PageIndex(), 9);
-  EXPECT_EQ(NetSales->ItemIndex(), 1);
+  EXPECT_EQ(w->NetSales->ItemIndex(), 1);
   EXPECT_EQ(w->NetSalesID->Text(), "GRID-PRO");
   EXPECT_TRUE(w->NetSalesID->hasFocus());
 

@@ -136,8 +136,8 @@ void UploadInfoTest::ExpectExampleFields() {
   EXPECT_EQ(w->d20a->Text(), "");
   EXPECT_EQ(w->d30a->Text(), "d30free/mygrid3.zip");
   EXPECT_EQ(w->c10a->Text(), "");
-  EXPECT_EQ(NetSales->Count(), 1);
-  EXPECT_EQ(NetSales->ItemIndex(), 0);
+  EXPECT_EQ(w->NetSales->Count(), 1);
+  EXPECT_EQ(w->NetSales->ItemIndex(), 0);
   EXPECT_TRUE(w->NSPanel->Visible());
   EXPECT_EQ(w->NetSalesID->Text(), "GRID-PRO");
   EXPECT_EQ(w->NetSalesInfo->Text(), "Professional edition with printing.");
@@ -156,8 +156,8 @@ void UploadInfoTest::ExpectClearedFields(int descrFileIndex) {
   for (TCheckBox* box : {w->d10cb, w->d20cb, w->d30cb, w->c10cb, w->Support})
     EXPECT_FALSE(box->Checked()) << box->objectName().toStdString();
   EXPECT_FALSE(w->SupportImage->Visible());
-  EXPECT_EQ(NetSales->Count(), 0);
-  EXPECT_EQ(NetSales->ItemIndex(), -1);
+  EXPECT_EQ(w->NetSales->Count(), 0);
+  EXPECT_EQ(w->NetSales->ItemIndex(), -1);
   EXPECT_FALSE(w->NSPanel->Visible());
   EXPECT_FALSE(w->NSDeleteBtn->isEnabled());
 }

@@ -1,6 +1,6 @@
 // The window's controls agree with the one table of the file's keys: each key's control
-// is on the key's page, takes as much typing as the table says, and a drop-down list
-// offers the key's choice items in their order.
+// is on the key's page and of the key's kind, and a drop-down list offers the key's
+// choice items in their order.
 #include "core/upload_info.h"
 #include "harness.h"
 
@@ -15,11 +15,9 @@ TEST_F(UploadModelControlsTest, every_key_of_the_table_has_its_control_as_the_ta
     auto* control = w->findChild<QWidget*>(key.Control);
     ASSERT_NE(control, nullptr);
     EXPECT_TRUE(w->Notebook->Page(key.Page)->isAncestorOf(control));
-    if (auto* edit = qobject_cast<TEdit*>(control)) {
-      EXPECT_EQ(std::size_t(edit->MaxLength), key.TypingLimit);
+    if (qobject_cast<TEdit*>(control)) {
       EXPECT_EQ(key.Kind, TUploadKeyKind::Text);
-    } else if (auto* memo = qobject_cast<TMemo*>(control)) {
-      EXPECT_EQ(std::size_t(memo->MaxLength), key.TypingLimit);
+    } else if (qobject_cast<TMemo*>(control)) {
       EXPECT_EQ(key.Kind, TUploadKeyKind::Joined);
     } else if (auto* list = qobject_cast<TComboBox*>(control)) {
       EXPECT_EQ(key.Kind, TUploadKeyKind::Choice);

@@ -66,8 +66,8 @@ Snapshot Take(TFormZIQMain& w, bool asSaved) {
   if (asSaved && s.choices.back() == -1) s.choices.back() = 0;
   for (TCheckBox* box : {w.d10cb, w.d20cb, w.d30cb, w.c10cb, w.Support})
     s.flags.push_back(box->Checked());
-  for (int i = 0; i < NetSales->Count(); ++i)
-    s.entries.emplace_back(NetSales->Items(i)->ID(), NetSales->Items(i)->GetInfoText());
+  for (int i = 0; i < w.NetSales->Count(); ++i)
+    s.entries.emplace_back(w.NetSales->Items(i)->ID(), w.NetSales->Items(i)->GetInfoText());
   s.linkShown = w.LinkPanel->Visible();
   s.supportShown = w.SupportImage->Visible();
   return s;
@@ -96,20 +96,20 @@ TEST_F(WindowTest, random_uploads_come_back_whole_after_save_clear_and_open) {
     for (TCheckBox* box : {w->d10cb, w->d20cb, w->d30cb, w->c10cb, w->Support})
       box->SetChecked(random.Flag());
     for (TEdit* edit : {w->d10a, w->d20a, w->d30a, w->c10a}) edit->SetText(random.Text(40));
-    NetSales->Clear();
+    w->NetSales->Clear();
     for (int i = random.Entries(); i > 0; --i) {
       std::string id = random.Text(40);
       if (SameTextAZ(id, "Nothing more")) id += "!";  // that ID ends a list on reading
-      NetSales->AddItem(id.substr(0, 40), random.Prose(255));
+      w->NetSales->AddItem(id.substr(0, 40), random.Prose(255));
     }
-    if (NetSales->Count() > 0) NetSales->GoFirst();
+    if (w->NetSales->Count() > 0) w->NetSales->GoFirst();
     const Snapshot saved = Take(*w, /*asSaved=*/true);
 
     dialogs->fileNames.push_back(path);
     w->IniSaveBtnClick(w->IniSaveBtn);
     dialogs->answers.push_back(mrYes);
     w->ClearBtnClick(w->ClearBtn);
-    ASSERT_EQ(NetSales->Count(), 0);
+    ASSERT_EQ(w->NetSales->Count(), 0);
     dialogs->fileNames.push_back(path);
     w->IniReadBtnClick(w->IniReadBtn);
 
