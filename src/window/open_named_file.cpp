@@ -35,8 +35,15 @@ void TFormZIQMain::OpenNamedFile(const std::string& path) {
   OpenUploadInfoFile(path);
 }
 
-// Watches the drags over every control of the window, so that an edit, which takes a
-// dropped text of its own, does not take the file's name as text.
+// The window watches the drags over itself and every control of it, before the control
+// sees them: an edit, which takes a dropped text of its own, must not take the file's
+// name as text.
+void TFormZIQMain::WatchDrops() {
+  setAcceptDrops(true);
+  installEventFilter(this);
+  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
 bool TFormZIQMain::eventFilter(QObject* watched, QEvent* event) {
   if (!IsDragEvent(event->type())) return TForm::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);
