@@ -28,7 +28,7 @@ QPixmap OpenDoor();      // About box close button: an open door
 QPixmap DisabledLook(const QPixmap& glyph);
 // 100 x 30: the word "Thanks" in red between two smiling faces (yellow faces).
 QPixmap ThanksPicture();
-// The window icon, from the same SVG as the installed icon: its 16, 32 and 64 pixel
-// renderings, for 16 and 32 pixels at single and double density.
+// The window icon at 16 and 32 pixels, from the same SVG as the installed icon (its 16,
+// 32 and 64 pixel renderings, for single and double density).
 QIcon WindowIcon();
 }  // namespace glyphs

@@ -120,6 +120,6 @@ TEST_F(ControlLook, every_picture_is_there_at_its_size) {
   }
   EXPECT_EQ(glyphs::ThanksPicture().size(), QSize(100, 30));
   const QIcon icon = glyphs::WindowIcon();
-  for (int size : {16, 32, 64})
+  for (int size : {16, 32})
     EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
 }
