@@ -17,7 +17,6 @@ class TEdit : public TControl<QLineEdit> {
   std::string Text() const;               // Windows-1252
   void SetText(const std::string& text);  // Windows-1252, not cut to MaxLength
   void Clear() { SetText(std::string()); }
-  void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
   int MaxLength = 0;  // 0: no limit
 

@@ -1,7 +1,7 @@
 #pragma once
-// A window of the program. With key preview on, the form's key-down event sees every
-// key pressed in any of its controls before that control does; setting the key to 0
-// consumes it (F1 with Shift, Ctrl or Alt included).
+// The windows of the program: the main window, which asks before it closes, and the
+// modal boxes it opens. Each shows centred on its screen.
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,21 +13,9 @@ class TForm : public TControl<QWidget> {
   explicit TForm(QWidget* parent = nullptr);
   ~TForm() override;
 
-  bool KeyPreview = false;
-  TKeyEvent OnKeyDown;
   // Asked before the window closes; setting CanClose to false keeps it open. An error
   // in the handler keeps it open too.
   TCloseQueryEvent OnCloseQuery;
-
-  // Centres the window on the screen each time it is shown.
-  bool CenterOnScreen = true;
-
-  void SetCaption(const QString& caption) { setWindowTitle(caption); }
-  void SetClientSize(int width, int height) { resize(width, height); }
-
-  // Shows the form modally and returns when it closes.
-  int ShowModal();
-  void Close() { close(); }
 
   // True from the start of the form's destruction: its controls' events reach no
   // handler any more.
@@ -39,9 +27,7 @@ class TForm : public TControl<QWidget> {
 
  protected:
   void BeginDestroy() { FDestroying = true; }
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
@@ -50,5 +36,14 @@ class TForm : public TControl<QWidget> {
   QPointer<QWidget> FTabPlace;  // where Tab goes on from while the window holds the focus
 };
 
-// The virtual-key code of a Qt key.
-WORD VirtualKey(int qtKey);
+// A modal box, run by QDialog::exec. Unlike Qt's dialogs it shows centred on the screen
+// rather than over its owner, and Escape does not close it: only its own buttons do.
+class TDialogForm : public TControl<QDialog> {
+  Q_OBJECT
+ public:
+  explicit TDialogForm(QWidget* owner) : TControl<QDialog>(owner) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};

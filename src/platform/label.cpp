@@ -1,7 +1,5 @@
 #include "platform/label.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -33,66 +31,15 @@ int LineHeight(const QFont& font) {
 }
 }  // namespace
 
-namespace {
-// What a screen reader finds of a label: static text, its caption, and the control it
-// stands for.
-class TLabelAccessible : public QAccessibleWidget {
- public:
-  explicit TLabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return Label()->AccessibleText();
-    return QAccessibleWidget::text(kind);
-  }
-
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match) const override {
-    auto found = QAccessibleWidget::relations(match);
-    if ((match & QAccessible::Labelled) && Label()->FocusControl())
-      if (QAccessibleInterface* control =
-              QAccessible::queryAccessibleInterface(Label()->FocusControl()))
-        found.append({control, QAccessible::Labelled});
-    return found;
-  }
-
- private:
-  TLabel* Label() const { return static_cast<TLabel*>(widget()); }
-};
-
-QAccessibleInterface* LabelAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("TLabel"))
-    if (auto* label = qobject_cast<TLabel*>(object)) return new TLabelAccessible(label);
-  return nullptr;
-}
-}  // namespace
-
-TLabel::TLabel(QWidget* parent) : TControl<QWidget>(parent) {
-  static const bool factoryInstalled = (QAccessible::installFactory(&LabelAccessible), true);
-  Q_UNUSED(factoryInstalled);
+TLabel::TLabel(QWidget* parent) : TControl<QLabel>(parent) {
+  setTextFormat(Qt::PlainText);
 }
 
 void TLabel::SetCaption(const QString& caption) {
   FCaption = caption;
+  setText(DisplayText().trimmed());
   AdjustSize();
   update();
-  TellScreenReader();
-}
-
-QString TLabel::AccessibleText() const {
-  return DisplayText().trimmed();
-}
-
-void TLabel::SetFocusControl(QWidget* control) {
-  FFocusControl = control;
-  TellScreenReader();
-}
-
-void TLabel::TellScreenReader() {
-  if (FFocusControl) FFocusControl->setAccessibleName(AccessibleText());
-  if (QAccessible::isActive()) {
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  }
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
@@ -141,12 +88,12 @@ void TLabel::AdjustSize() {
 
 void TLabel::showEvent(QShowEvent* event) {
   if (FSizePending) AdjustSize();
-  QWidget::showEvent(event);
+  QLabel::showEvent(event);
 }
 
 void TLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) AdjustSize();
-  QWidget::changeEvent(event);
+  QLabel::changeEvent(event);
 }
 
 void TLabel::paintEvent(QPaintEvent*) {

@@ -1,14 +1,15 @@
 #pragma once
 // A static text. "\r\n" starts a new line and a tab goes to the next tab stop (every
 // eight average character widths). Sizes itself to its text unless AutoSize is off.
-// A screen reader reads its text, and reads it as the name of its focus control.
+// It paints its text itself; its QLabel text is what a screen reader reads: the lines
+// without the blank ones around them. As the buddy's label it names its focus control.
 #include <QColor>
-#include <QPointer>
+#include <QLabel>
 #include <QString>
 
 #include "platform/control.h"
 
-class TLabel : public TControl<QWidget> {
+class TLabel : public TControl<QLabel> {
   Q_OBJECT
  public:
   explicit TLabel(QWidget* parent);
@@ -22,12 +23,9 @@ class TLabel : public TControl<QWidget> {
   void SetColor(const QColor& color);
   void SetFontColor(const QColor& color);
 
-  // The control that the label stands for: it takes the label's text as its
-  // accessible name.
-  void SetFocusControl(QWidget* control);
-  QWidget* FocusControl() const { return FFocusControl; }
-  // The text as a screen reader reads it: its lines without the blank ones around.
-  QString AccessibleText() const;
+  // The label sizes itself, or is sized by its place: QLabel's measures are not used.
+  QSize sizeHint() const override { return QWidget::sizeHint(); }
+  QSize minimumSizeHint() const override { return QWidget::minimumSizeHint(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -37,11 +35,9 @@ class TLabel : public TControl<QWidget> {
  private:
   QString DisplayText() const;
   void AdjustSize();
-  void TellScreenReader();
 
   QString FCaption;
   bool FAutoSize = true;
   bool FSizePending = false;  // measured when first shown: measuring text is costly
   QColor FColor;
-  QPointer<QWidget> FFocusControl;
 };

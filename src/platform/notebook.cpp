@@ -7,11 +7,6 @@
 TPage::TPage(QWidget* parent, const QString& caption)
     : TControl<QWidget>(parent), FCaption(caption) {}
 
-void TPage::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  ApplyAlign(this);
-}
-
 TNotebook::TNotebook(QWidget* parent) : TControl<QWidget>(parent) {
   setFocusPolicy(Qt::NoFocus);
 }

@@ -12,9 +12,6 @@ class TPage : public TControl<QWidget> {
   TPage(QWidget* parent, const QString& caption);
   QString Caption() const { return FCaption; }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   QString FCaption;
 };

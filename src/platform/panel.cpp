@@ -22,23 +22,23 @@ void DrawBevel(QPainter& painter, QRect& ring, TPanelBevel bevel, const QPalette
 
 TPanel::TPanel(QWidget* parent) : TControl<QWidget>(parent) {
   setAutoFillBackground(true);
+  SetBevels(FBevelInner, FBevelOuter);
+}
+
+void TPanel::SetBevels(TPanelBevel inner, TPanelBevel outer) {
+  FBevelInner = inner;
+  FBevelOuter = outer;
+  // Each bevel is a ring one pixel wide; a layout lays out what is inside them.
+  const int rings = (outer != TPanelBevel::bvNone) + (inner != TPanelBevel::bvNone);
+  setContentsMargins(rings, rings, rings, rings);
+  update();
 }
 
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QRect ring = rect();
-  DrawBevel(painter, ring, BevelOuter, palette());
-  DrawBevel(painter, ring, BevelInner, palette());
-}
-
-QRect TPanel::ClientArea() const {
-  const int bevels = (BevelOuter != TPanelBevel::bvNone) + (BevelInner != TPanelBevel::bvNone);
-  return rect().adjusted(bevels, bevels, -bevels, -bevels);
-}
-
-void TPanel::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  ApplyAlign(this);
+  DrawBevel(painter, ring, FBevelOuter, palette());
+  DrawBevel(painter, ring, FBevelInner, palette());
 }
 
 TImage::TImage(QWidget* parent) : TControl<QWidget>(parent) {}

@@ -1,5 +1,6 @@
 #pragma once
-// A bevelled group of controls; hiding it hides everything in it.
+// A bevelled group of controls; hiding it hides everything in it. A layout in it keeps
+// inside its bevels.
 #include <functional>
 
 #include "platform/control.h"
@@ -9,15 +10,14 @@ class TPanel : public TControl<QWidget> {
  public:
   explicit TPanel(QWidget* parent);
 
-  TPanelBevel BevelInner = TPanelBevel::bvNone;
-  TPanelBevel BevelOuter = TPanelBevel::bvRaised;
-
-  // The area inside the bevels, where aligned controls go.
-  QRect ClientArea() const;
+  void SetBevels(TPanelBevel inner, TPanelBevel outer);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  TPanelBevel FBevelInner = TPanelBevel::bvNone;
+  TPanelBevel FBevelOuter = TPanelBevel::bvRaised;
 };
 
 // A picture shown as it is, at the control's top left.

@@ -1,6 +1,6 @@
 #pragma once
 // Basic types of our small class library: event handlers, modal results, message
-// dialog kinds, alignment and the virtual-key codes the program looks at.
+// dialog kinds, text alignment and panel bevels.
 #include <functional>
 
 class QObject;
@@ -16,23 +16,9 @@ enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCu
 enum TMsgDlgBtn : unsigned { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8 };
 constexpr unsigned mbYesNo = mbYes | mbNo;
 
-enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-
 enum class TAlignment { taLeftJustify, taCenter, taRightJustify };
 
 enum class TPanelBevel { bvNone, bvLowered, bvRaised };
-
-// State of the Shift, Ctrl and Alt keys during a key press, combined as bits.
-enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
-using TShiftState = unsigned;
-
-using WORD = unsigned short;
-
-constexpr WORD VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32, VK_LEFT = 37,
-               VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_DELETE = 46, VK_F1 = 112;
-
-// Key-down handler of a form: Key may be set to 0 to consume the key.
-using TKeyEvent = std::function<void(QObject* Sender, WORD& Key, TShiftState Shift)>;
 
 // Close-query handler of a form: CanClose may be set to false to keep the form open.
 using TCloseQueryEvent = std::function<void(QObject* Sender, bool& CanClose)>;

@@ -2,18 +2,18 @@
 
 #include <memory>
 
-#include "window/form_ziq_main.h"
 #include "window/form_builder.h"
+#include "window/form_ziq_main.h"
 #include "window/glyphs.h"
 
 TFormAbout* FormAbout = nullptr;
 
-TFormAbout::TFormAbout(QWidget* owner) : TForm(owner) {
+TFormAbout::TFormAbout(QWidget* owner) : TDialogForm(owner) {
   using namespace formdef;
   setObjectName("FormAbout");
   // A dialog frame: not resizable, no system menu, no minimise or maximise box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  SetCaption("Information");
+  setWindowTitle("Information");
   setFixedSize(378, 339);
   QFont font("Times New Roman");
   font.setPixelSize(16);
@@ -23,7 +23,6 @@ TFormAbout::TFormAbout(QWidget* owner) : TForm(owner) {
   setPalette(palette);
 
   Panel1 = Panel(this, "Panel1", {0, 0, 378, 339}, TPanelBevel::bvNone, TPanelBevel::bvRaised);
-  Panel1->SetAlign(TAlign::alClient);
   Label1 = Title(Panel1, "Label1", 171,
                  "\r\nFirst version of this program wrote\r\n\r\nThe ZIQ tools team\r\n"
                  "( tools@ziqora.example )\r\n\r\nand I added some stuff. Unfortunatelly, I got "
@@ -35,15 +34,14 @@ TFormAbout::TFormAbout(QWidget* owner) : TForm(owner) {
   Label2->setFont(bold);
   Label2->SetFontColor(Qt::red);
   Label3 = Title(Panel1, "Label3", 90,
-                 "\r\nThe Ziqora site keepers\r\nhttps://www.ziqora.example/\r\nThe Ziqora home");
-  Label3->SetAlign(TAlign::alClient);
+                 "\r\nThe Ziqora site keepers\r\nhttps://www.ziqora.example/\r\nThe Ziqora home",
+                 Height::Rest);
   BitBtn1 = Button(Panel1, "BitBtn1", {294, 308, 81, 29}, "&Close", glyphs::OpenDoor());
   BitBtn1->OnClick = [this](QObject* sender) { BitBtn1Click(sender); };
-  ApplyAlign(Panel1);
 }
 
 void TFormAbout::BitBtn1Click(QObject*) {
-  Close();
+  close();
 }
 
 // A fresh box every time, destroyed when its modal display ends, however it ends.
@@ -53,5 +51,5 @@ void TFormZIQMain::AboutBtnClick(QObject*) {
   struct Forget {
     ~Forget() { FormAbout = nullptr; }
   } forget;
-  box->ShowModal();
+  box->exec();
 }

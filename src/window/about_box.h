@@ -5,7 +5,7 @@
 #include "platform/label.h"
 #include "platform/panel.h"
 
-class TFormAbout : public TForm {
+class TFormAbout : public TDialogForm {
   Q_OBJECT
  public:
   explicit TFormAbout(QWidget* owner);

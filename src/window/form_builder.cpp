@@ -1,5 +1,7 @@
 #include "window/form_builder.h"
 
+#include <QVBoxLayout>
+
 #include "window/glyphs.h"
 
 namespace formdef {
@@ -14,10 +16,21 @@ Control* Placed(Control* control, const char* name, Place place) {
 // The item height of every drop-down list.
 constexpr int kItemHeight = 17;
 
+// A screen reader names the control by its label.
 template <typename Control>
 Control* Labelled(Control* control, TLabel* label) {
-  if (label) label->SetFocusControl(control);
+  if (label) label->setBuddy(control);
   return control;
+}
+
+// The layout that stacks a container's titles from its top down, the rest left free.
+QVBoxLayout* TitleStack(QWidget* container) {
+  if (auto* stack = qobject_cast<QVBoxLayout*>(container->layout())) return stack;
+  auto* stack = new QVBoxLayout(container);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(0);
+  stack->addStretch();
+  return stack;
 }
 
 QPixmap DisabledOf(const QPixmap& glyph, Images images) {
@@ -32,12 +45,15 @@ QFont WindowFont() {
   return font;
 }
 
-TLabel* Title(QWidget* page, const char* name, int height, const QString& caption) {
-  auto* label = Placed(new TLabel(page), name, {0, 0, page->width(), height});
+TLabel* Title(QWidget* container, const char* name, int height, const QString& caption,
+              Height fill) {
+  auto* label = Placed(new TLabel(container), name, {0, 0, container->width(), height});
   label->SetAutoSize(false);
   label->Alignment = TAlignment::taCenter;
   label->SetCaption(caption);
-  label->SetAlign(TAlign::alTop);
+  QVBoxLayout* stack = TitleStack(container);
+  if (fill == Height::Fixed) label->setFixedHeight(height);
+  stack->insertWidget(stack->count() - 1, label, fill == Height::Rest ? 1 : 0);
   return label;
 }
 
@@ -106,8 +122,7 @@ TSpeedButton* SpeedButton(QWidget* parent, const char* name, Place place, const 
 TPanel* Panel(QWidget* parent, const char* name, Place place, TPanelBevel inner,
               TPanelBevel outer) {
   auto* panel = Placed(new TPanel(parent), name, place);
-  panel->BevelInner = inner;
-  panel->BevelOuter = outer;
+  panel->SetBevels(inner, outer);
   return panel;
 }
 

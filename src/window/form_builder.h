@@ -27,8 +27,11 @@ struct Place {
 // The window's font: Times New Roman, bold, 15 pixels high.
 QFont WindowFont();
 
-// A page title: aligned to the top of its page at full width, centred.
-TLabel* Title(QWidget* page, const char* name, int height, const QString& caption);
+// A title: at full width and centred, at the top of its page or panel, below the
+// titles made before it. The last title of a panel may instead fill the rest of it.
+enum class Height { Fixed, Rest };
+TLabel* Title(QWidget* container, const char* name, int height, const QString& caption,
+              Height fill = Height::Fixed);
 // A field label in the window's font; sizes itself to its text.
 TLabel* FieldLabel(QWidget* parent, const char* name, Place place, const QString& caption,
                    TAlignment alignment = TAlignment::taLeftJustify);

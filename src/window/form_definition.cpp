@@ -1,6 +1,9 @@
 // The main window's form definition: every control of every page with its name, place,
 // text, settings and handlers. Controls are created in tab order within their
 // container, which is also the order in which later ones lie over earlier ones.
+#include <QVBoxLayout>
+
+#include "core/net_sales.h"
 #include "core/upload_info.h"
 #include "window/form_builder.h"
 #include "window/form_ziq_main.h"
@@ -27,20 +30,15 @@ void TFormZIQMain::DefineForm() {
   };
 
   setObjectName("FormZIQMain");
-  SetCaption("ZIQ *.inf builder ;)");
-  SetClientSize(426, 451);
+  setWindowTitle("ZIQ *.inf builder ;)");
+  resize(426, 451);
   setFont(WindowFont());
   setWindowIcon(glyphs::WindowIcon());
-  KeyPreview = true;
-  setAcceptDrops(true);  // an upload information file dropped on it opens (open_named_file)
-  OnKeyDown = [this](QObject* sender, WORD& key, TShiftState shift) {
-    FormKeyDown(sender, key, shift);
-  };
+  DefineContextHelp();
   OnCloseQuery = [this](QObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
 
   // The bottom bar.
   Panel2 = Panel(this, "Panel2", {0, 416, 426, 35}, None, Lowered);
-  Panel2->SetAlign(TAlign::alBottom);
   NextBtn = Button(Panel2, "NextBtn", {312, 6, 75, 23}, "&Next", glyphs::ArrowRight());
   NextBtn->SetLayout(TButtonLayout::blGlyphRight);
   NextBtn->OnClick = on(&TFormZIQMain::NextBtnClick);
@@ -52,8 +50,15 @@ void TFormZIQMain::DefineForm() {
   Notebook = new TNotebook(this);
   Notebook->setObjectName("Notebook");
   Notebook->setGeometry(0, 0, 426, 416);
-  Notebook->SetAlign(TAlign::alClient);
   Notebook->OnPageChanged = on(&TFormZIQMain::NotebookPageChanged);
+  // The pages fill the window above the bottom bar, both at its full width.
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->setSpacing(0);
+  frame->setSizeConstraint(QLayout::SetNoConstraint);
+  frame->addWidget(Notebook, 1);
+  Panel2->setFixedHeight(35);
+  frame->addWidget(Panel2);
 
   // Page 0, "Welcome".
   QWidget* page = Notebook->AddPage("Welcome");
@@ -232,24 +237,28 @@ void TFormZIQMain::DefineForm() {
   NetSalesInfo->OnExit = on(&TFormZIQMain::NetSalesExit);
   NetSalesLabel = FieldLabel(NSPanel, "NetSalesLabel", {10, 206, 4, 17}, "");
   NetSalesLabel->SetColor(Qt::yellow);
-  // The buttons without a caption have a name that a screen reader reads.
+  // The buttons without a caption have a name that a screen reader reads. Each move
+  // button makes its own move.
   struct Move {
     TBitBtn*& button;
     const char* name;
-    int left, tag;
+    int left;
     QPixmap glyph;
     const char* spoken;
+    void (TNetSales::*go)();
   };
   for (const Move& move :
-       {Move{NSFirstBtn, "NSFirstBtn", 247, 100, glyphs::FirstRecord(), "First entry"},
-        Move{NSPriorBtn, "NSPriorBtn", 274, 101, glyphs::PriorRecord(), "Previous entry"},
-        Move{NSNextBtn, "NSNextBtn", 301, 102, glyphs::NextRecord(), "Next entry"},
-        Move{NSLastBtn, "NSLastBtn", 328, 103, glyphs::LastRecord(), "Last entry"}}) {
+       {Move{NSFirstBtn, "NSFirstBtn", 247, glyphs::FirstRecord(), "First entry",
+             &TNetSales::GoFirst},
+        Move{NSPriorBtn, "NSPriorBtn", 274, glyphs::PriorRecord(), "Previous entry",
+             &TNetSales::GoPrior},
+        Move{NSNextBtn, "NSNextBtn", 301, glyphs::NextRecord(), "Next entry", &TNetSales::GoNext},
+        Move{NSLastBtn, "NSLastBtn", 328, glyphs::LastRecord(), "Last entry",
+             &TNetSales::GoLast}}) {
     move.button = Button(NSPanel, move.name, {move.left, 203, 28, 26}, "", move.glyph, Images::Two);
     move.button->setAccessibleName(move.spoken);
-    move.button->Tag = move.tag;
     move.button->SetEnabled(false);
-    move.button->OnClick = on(&TFormZIQMain::NSNavigateBtnClick);
+    move.button->OnClick = [this, go = move.go](QObject*) { NSNavigateBtnClick(go); };
   }
   NSDeleteBtn =
       Button(page, "NSDeleteBtn", {180, 318, 28, 26}, "", glyphs::FolderMinus(), Images::Two);
@@ -292,5 +301,5 @@ void TFormZIQMain::DefineForm() {
   OpenDialog1->InitialDir = ".";
   OpenDialog1->Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofCreatePrompt;
 
-  ApplyAlign(this);
+  WatchDrops();  // an upload information file dropped on the window opens (open_named_file)
 }

@@ -155,10 +155,12 @@ class TFormZIQMain : public TForm {
   void SaveUploaderInfoBtnClick(QObject* Sender);
   void StoreOnlyLinkBtnClick(QObject* Sender);
   void KeepCopyOnZIQBtnClick(QObject* Sender);
-  void FormKeyDown(QObject* Sender, WORD& Key, TShiftState Shift);
+  // F1, with any of Shift, Ctrl and Alt, anywhere in the window (context_help).
+  void FormKeyDown(QObject* Sender);
   void WatchNetSales(TNetSales* Sender);
   void NetSalesExit(QObject* Sender);
-  void NSNavigateBtnClick(QObject* Sender);
+  // Moves the current NetSales entry; each move button gives its own move.
+  void NSNavigateBtnClick(void (TNetSales::*Move)());
   void NSAddBtnClick(QObject* Sender);
   void NSDeleteBtnClick(QObject* Sender);
   void SupportClick(QObject* Sender);
@@ -212,10 +214,14 @@ class TFormZIQMain : public TForm {
  protected:
   // An upload information file dragged anywhere over the window opens on its drop.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // F1 where no control has the keyboard focus (context_help).
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void DefineForm();                      // builds every control of every page (form_definition)
   void DefineUploadCheck(QWidget* page);  // the check's list on the last page
+  void DefineContextHelp();               // the F1 key (context_help)
+  void WatchDrops();                      // files dropped on the window (open_named_file)
   void LoadUploaderInfo();  // the profile load, the last step of FormCreate (uploader_profile)
 
   TUploadSnapshot FUnchangedUpload;

@@ -2,9 +2,11 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The pictures of the main window and the About box, painted in code so that the
-// program needs no image files. Sizes are in logical pixels; each picture is painted at
-// the pixel ratio of the densest screen, so it stays sharp at any scale.
+// The pictures of the main window and the About box. Each is drawn as an SVG under
+// data/pictures (the window icon under data/icons) and compiled in as PNGs at its own
+// size and at twice it (scripts/render_icons.sh), so the program needs no picture
+// files. Sizes are in logical pixels; on a screen of more than one pixel to a logical
+// pixel a picture comes at twice the pixels, so it stays sharp at scale 2.
 namespace glyphs {
 // 16 x 16 button glyphs
 QPixmap ArrowRight();    // Next: an arrow pointing right
@@ -26,7 +28,7 @@ QPixmap OpenDoor();      // About box close button: an open door
 QPixmap DisabledLook(const QPixmap& glyph);
 // 100 x 30: the word "Thanks" in red between two smiling faces (yellow faces).
 QPixmap ThanksPicture();
-// The window icon (32 x 32 and 16 x 16 sizes in one QIcon) for "upload information
-// file": a sheet of paper with lines of text and a blue arrow pointing up.
+// The window icon at 16 and 32 pixels, from the same SVG as the installed icon (its 16,
+// 32 and 64 pixel renderings, for single and double density).
 QIcon WindowIcon();
 }  // namespace glyphs

@@ -21,7 +21,7 @@ void TFormZIQMain::NotebookPageChanged(QObject*) {
 
 void TFormZIQMain::StoreOnlyLinkBtnClick(QObject*) {
   LinkPanel->Show();
-  FileURL->SetFocus();
+  FileURL->setFocus();
 }
 
 // Keeping a copy on the site means no link: the address typed so far goes.

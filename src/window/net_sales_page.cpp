@@ -1,8 +1,8 @@
 // The NetSales page: shows and edits the list's current entry.
 #include <cstdio>
 
-#include "window/form_ziq_main.h"
 #include "core/net_sales.h"
+#include "window/form_ziq_main.h"
 
 // The list's change notification: the page always shows the current entry. It reads
 // the list that notifies, which the window no longer holds while the list is destroyed.
@@ -37,25 +37,8 @@ void TFormZIQMain::NetSalesExit(QObject* Sender) {
   }
 }
 
-void TFormZIQMain::NSNavigateBtnClick(QObject* Sender) {
-  auto* button = dynamic_cast<TBitBtn*>(Sender);
-  if (!button) return;
-  switch (button->Tag) {
-    case 100:
-      NetSales->GoFirst();
-      break;
-    case 101:
-      NetSales->GoPrior();
-      break;
-    case 102:
-      NetSales->GoNext();
-      break;
-    case 103:
-      NetSales->GoLast();
-      break;
-    default:
-      break;
-  }
+void TFormZIQMain::NSNavigateBtnClick(void (TNetSales::*Move)()) {
+  (NetSales.get()->*Move)();
 }
 
 void TFormZIQMain::NSAddBtnClick(QObject*) {

@@ -40,8 +40,16 @@ void TFormZIQMain::OpenNamedFile(const std::string& path) {
   OpenUploadInfoFile(path);
 }
 
-// Watches the drags over every control of the window, so that an edit, which takes a
-// dropped text of its own, does not take the file's name as text.
+// The window watches the drags over itself and over each of its controls that takes
+// drops (a drag goes to the innermost one under it), before the control sees them: an
+// edit, which takes a dropped text of its own, must not take the file's name as text.
+void TFormZIQMain::WatchDrops() {
+  setAcceptDrops(true);
+  installEventFilter(this);
+  for (QWidget* control : findChildren<QWidget*>())
+    if (control->acceptDrops()) control->installEventFilter(this);
+}
+
 bool TFormZIQMain::eventFilter(QObject* watched, QEvent* event) {
   if (!IsDragEvent(event->type())) return TForm::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);

@@ -1,13 +1,18 @@
 // How controls look on screen: a speed button's glyph and caption sit in its middle,
-// a panel draws its bevels in order and keeps aligned controls inside them, and text
-// lines are spaced as the window's font needs.
+// a panel draws its bevels in order and keeps aligned controls inside them, text
+// lines are spaced as the window's font needs, and the pictures are all there.
+#include <QGuiApplication>
 #include <QImage>
+#include <QLayout>
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "harness.h"
 #include "platform/label.h"
 #include "platform/panel.h"
+#include "window/form_builder.h"
+#include "window/glyphs.h"
 
 namespace {
 
@@ -81,18 +86,11 @@ TEST_F(ControlLook, aligned_controls_on_a_bevelled_panel_stay_inside_the_bevels)
       {TPanelBevel::bvLowered, TPanelBevel::bvRaised, 2},
   };
   for (const Case& c : cases) {
-    TPanel panel(nullptr);
-    panel.BevelOuter = c.outer;
-    panel.BevelInner = c.inner;
-    auto* title = new TLabel(&panel);
-    title->SetAutoSize(false);
-    title->resize(50, 20);
-    title->SetAlign(TAlign::alTop);
-    auto* rest = new TLabel(&panel);
-    rest->SetAutoSize(false);
-    rest->SetAlign(TAlign::alClient);
-    panel.resize(200, 100);
-    ApplyAlign(&panel);
+    std::unique_ptr<TPanel> panel(
+        formdef::Panel(nullptr, "Panel", {0, 0, 200, 100}, c.inner, c.outer));
+    TLabel* title = formdef::Title(panel.get(), "Title", 20, "Title");
+    TLabel* rest = formdef::Title(panel.get(), "Rest", 20, "Rest", formdef::Height::Rest);
+    panel->layout()->activate();
     const int i = c.inset;
     EXPECT_EQ(title->geometry(), QRect(i, i, 200 - 2 * i, 20)) << "inset " << i;
     EXPECT_EQ(rest->geometry(), QRect(i, i + 20, 200 - 2 * i, 100 - 20 - 2 * i)) << "inset " << i;
@@ -105,4 +103,23 @@ TEST_F(ControlLook, label_lines_are_spaced_17_pixels_apart_in_the_windows_font) 
   // "8+3\r\nin ZIQ small caps": two lines of a hint that sizes itself.
   EXPECT_EQ(w->Label23->height(), 34);
   EXPECT_EQ(w->Label1->height(), 17);
+}
+
+// The pictures are compiled in: each is there at its size, the window icon at each of
+// its sizes. (At twice the scale: high_density_test.)
+TEST_F(ControlLook, every_picture_is_there_at_its_size) {
+  if (qGuiApp->devicePixelRatio() != 1.0) GTEST_SKIP() << "needs a scale of 1";
+  for (QPixmap (*glyph)() :
+       {&glyphs::ArrowRight, &glyphs::ArrowLeft, &glyphs::FaceInCap, &glyphs::CheckMark,
+        &glyphs::HandWithPen, &glyphs::RedArrowLeft, &glyphs::FolderMinus, &glyphs::FolderPlus,
+        &glyphs::FirstRecord, &glyphs::PriorRecord, &glyphs::NextRecord, &glyphs::LastRecord,
+        &glyphs::RedCross, &glyphs::OpenDoor}) {
+    const QPixmap picture = glyph();
+    EXPECT_EQ(picture.size(), QSize(16, 16));
+    EXPECT_EQ(picture.devicePixelRatio(), 1.0);
+  }
+  EXPECT_EQ(glyphs::ThanksPicture().size(), QSize(100, 30));
+  const QIcon icon = glyphs::WindowIcon();
+  for (int size : {16, 32})
+    EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
 }

@@ -225,7 +225,6 @@ TEST_F(FormDefinition, the_window_and_its_pages_are_as_defined) {
   OpenWindow();
   EXPECT_EQ(w->windowTitle(), "ZIQ *.inf builder ;)");
   EXPECT_EQ(w->size(), QSize(426, 451));
-  EXPECT_TRUE(w->KeyPreview);
   EXPECT_FALSE(w->windowIcon().isNull());
   const QFont font = w->font();
   EXPECT_EQ(font.family(), "Times New Roman");
@@ -246,10 +245,6 @@ TEST_F(FormDefinition, the_window_and_its_pages_are_as_defined) {
   EXPECT_EQ(w->AboutBtn->text(), "&About");
   EXPECT_EQ(w->d20cb->text(), "Delphi 2.0x ");  // ends in a blank
   EXPECT_EQ(w->Support->text(), "Yes, I'll send you sources");
-  EXPECT_EQ(w->NSFirstBtn->Tag, 100);
-  EXPECT_EQ(w->NSPriorBtn->Tag, 101);
-  EXPECT_EQ(w->NSNextBtn->Tag, 102);
-  EXPECT_EQ(w->NSLastBtn->Tag, 103);
 
   // The window's own children in their order: the bar, the pages, the two dialogs.
   std::vector<std::string> children;
