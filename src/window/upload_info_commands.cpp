@@ -67,6 +67,7 @@ void TFormZIQMain::OpenUploadInfoFile(const std::string& path) {
   SaveDialog1->FileName = path;
   TIniFileScope scope(*this, path);
   PutUploadInfoIntoControls(ReadUploadInfo(scope.Ini()));
+  KeepUnkeptValues(scope.Ini());
   MarkUploadUnchanged();
 }
 
@@ -87,6 +88,7 @@ void TFormZIQMain::ClearAllFields() {
   Support->SetChecked(false);
   SupportImage->Hide();
   NetSales->Clear();
+  FUnkeptValues.clear();
 }
 
 void TFormZIQMain::ClearBtnClick(QObject*) {
