@@ -27,7 +27,7 @@ std::vector<UploadFinding> CheckFile(const std::string& path) {
   UploadInfo info = ReadUploadInfo(ini);
   info.Uploader = ReadUploaderSection(ini);
   std::vector<UploadFinding> unkept = FindUnkeptUploaderValues(ini);
-  for (UploadFinding& finding : FindUnkeptValues(ini)) unkept.push_back(std::move(finding));
+  for (UploadFinding& finding : FindUnkeptValues(ini, info)) unkept.push_back(std::move(finding));
   return WithFileFindings(CheckUpload(info), unkept);
 }
 

@@ -1,6 +1,7 @@
 #include "core/unkept_values.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "core/cp1252.h"
@@ -92,19 +93,24 @@ void UploadValue(TIniFile& ini, const TUploadKey& row, std::vector<UploadFinding
 // A NetSales section's number: "NetSales_" (in any letter case) and a number without
 // leading zeros, as the list reads it; 0 for any other section. Numbers too large for
 // any list count as the largest.
-long long NetSalesNumber(const std::string& section) {
-  const std::string prefix = UploadKey(TUploadField::NetSaleID).Section;
+long long NetSalesNumber(std::string_view section) {
+  const std::string_view prefix = UploadKey(TUploadField::NetSaleID).Section;
   if (section.size() <= prefix.size() || !SameLettersAZ(section.substr(0, prefix.size()), prefix))
     return 0;
-  const std::string digits = section.substr(prefix.size());
-  if (digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
-  return digits.size() > 12 ? 999999999999LL : std::stoll(digits);
+  const std::string_view digits = section.substr(prefix.size());
+  if (digits[0] == '0') return 0;
+  long long number = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    if (number < 999999999999LL) number = number * 10 + (c - '0');
+  }
+  return number;
 }
 
-void NetSalesEntries(TIniFile& ini, std::vector<UploadFinding>& found) {
+void NetSalesEntries(TIniFile& ini, const std::vector<NetSaleEntry>& entries,
+                     std::vector<UploadFinding>& found) {
   const TUploadKey& id = UploadKey(TUploadField::NetSaleID);
   const TUploadKey& info = UploadKey(TUploadField::NetSaleInfo);
-  const std::vector<NetSaleEntry> entries = ReadNetSaleEntries(ini, kMaxNetSaleEntries);
   const int count = static_cast<int>(entries.size());
 
   for (int i = 0; i < count; ++i) {
@@ -178,10 +184,10 @@ bool SameEntry(const NetSaleEntry& a, const NetSaleEntry& b) {
 
 }  // namespace
 
-std::vector<UploadFinding> FindUnkeptValues(TIniFile& ini) {
+std::vector<UploadFinding> FindUnkeptValues(TIniFile& ini, const UploadInfo& read) {
   std::vector<UploadFinding> found;
   for (std::size_t i = 0; i < kUploadKeyCount; ++i) UploadValue(ini, kUploadKeys[i], found);
-  NetSalesEntries(ini, found);
+  NetSalesEntries(ini, read.NetSales, found);
   return found;
 }
 

@@ -22,7 +22,8 @@ class TIniFile;
 //   which Save writes;
 // - NetSales sections the list does not reach (after a section without an ID, after
 //   the ID "Nothing more", after a missing number): Save leaves them out.
-std::vector<UploadFinding> FindUnkeptValues(TIniFile& ini);
+// `read` is what ReadUploadInfo gave for the same file.
+std::vector<UploadFinding> FindUnkeptValues(TIniFile& ini, const UploadInfo& read);
 
 // The same for the "Uploader" section, as the profile reads it (values cut by the read
 // or longer than typed).

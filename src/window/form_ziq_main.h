@@ -198,10 +198,10 @@ class TFormZIQMain : public TForm {
   // finding's link turns to its page and puts the focus into its control.
   void RefreshUploadCheck();
   void UploadFindingClick(const UploadFinding& finding);
-  // What the opened file held that the fields could not keep, found once its keys are
-  // in the fields; the check shows each while it still applies, until the next Open
-  // or Clear (upload_check_page).
-  void KeepUnkeptValues(TIniFile& Ini);
+  // What the opened file held that the fields could not keep (Read: what Open read of
+  // it), found once its keys are in the fields; the check shows each while it still
+  // applies, until the next Open or Clear (upload_check_page).
+  void KeepUnkeptValues(TIniFile& Ini, const UploadInfo& Read);
 
   // The INI accessor of the command in progress; nothing between commands.
   TIniFile* IniFile = nullptr;

@@ -49,8 +49,8 @@ void TFormZIQMain::DefineUploadCheck(QWidget* page) {
   };
 }
 
-void TFormZIQMain::KeepUnkeptValues(TIniFile& Ini) {
-  FUnkeptValues = FindUnkeptValues(Ini);
+void TFormZIQMain::KeepUnkeptValues(TIniFile& Ini, const UploadInfo& Read) {
+  FUnkeptValues = FindUnkeptValues(Ini, Read);
   FOpenedUpload = FUnkeptValues.empty() ? UploadInfo() : UploadInfoFromControls();
 }
 

@@ -66,8 +66,9 @@ void TFormZIQMain::OpenUploadInfoFile(const std::string& path) {
   ClearAllFields();
   SaveDialog1->FileName = path;
   TIniFileScope scope(*this, path);
-  PutUploadInfoIntoControls(ReadUploadInfo(scope.Ini()));
-  KeepUnkeptValues(scope.Ini());
+  const UploadInfo read = ReadUploadInfo(scope.Ini());
+  PutUploadInfoIntoControls(read);
+  KeepUnkeptValues(scope.Ini(), read);
   MarkUploadUnchanged();
 }
 

@@ -45,7 +45,7 @@ TEST_P(core_unkept_values, names_what_open_cannot_keep_and_what_save_does) {
   const std::string path = folder.File("upload.inf");
   WriteBytes(path, GetParam().file);
   TIniFile ini(path);
-  const std::vector<UploadFinding> found = FindUnkeptValues(ini);
+  const std::vector<UploadFinding> found = FindUnkeptValues(ini, ReadUploadInfo(ini));
   ASSERT_EQ(found.size(), GetParam().findings.size());
   for (std::size_t i = 0; i < found.size(); ++i) {
     const auto& [key, says] = GetParam().findings[i];
@@ -163,7 +163,7 @@ TEST(core_unkept_values_entries, point_at_their_entry_and_sections_at_none) {
   const std::string path = folder.File("upload.inf");
   WriteBytes(path, Added("[NetSales_2]\r\nID=GRID-STD\r\n[NetSales_4]\r\nID=X\r\n"));
   TIniFile ini(path);
-  const std::vector<UploadFinding> found = FindUnkeptValues(ini);
+  const std::vector<UploadFinding> found = FindUnkeptValues(ini, ReadUploadInfo(ini));
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].Field, TUploadField::NetSaleInfo);
   EXPECT_EQ(found[0].NetSaleEntry, 1);
@@ -184,7 +184,7 @@ TEST(core_unkept_values_uploader, names_the_uploader_values_the_profile_cannot_k
   EXPECT_EQ(found[0].Page, 1);
   EXPECT_NE(found[0].Sentence.find("more than the 80"), std::string::npos) << found[0].Sentence;
   // The upload's own findings leave the section alone: Open does not read it.
-  EXPECT_TRUE(FindUnkeptValues(ini).empty());
+  EXPECT_TRUE(FindUnkeptValues(ini, ReadUploadInfo(ini)).empty());
 }
 
 // The findings of an Open, as the window keeps them while the person changes fields.

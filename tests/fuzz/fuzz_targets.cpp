@@ -83,7 +83,7 @@ bool CheckNetSalesLoad(const uint8_t* data, std::size_t size) {
   bool same = Load(output) == first;
   // What Open cannot keep of the file is named, each in a sentence, whatever it holds.
   TIniFile in(input);
-  for (const UploadFinding& finding : FindUnkeptValues(in))
+  for (const UploadFinding& finding : FindUnkeptValues(in, ReadUploadInfo(in)))
     same = same && !finding.Key.empty() && finding.Sentence.size() > 1 &&
            finding.Sentence.back() == '.';
   std::remove(input.c_str());

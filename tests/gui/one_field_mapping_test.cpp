@@ -105,9 +105,11 @@ TEST_F(OneFieldMappingTest, a_value_in_one_key_opens_in_its_control_alone) {
       WriteBytes(path, file);
       OpenFile(path);
     }
-    for (const OneFieldValue& row : kOneFieldValues)
-      if ((std::string(row.section) == "Uploader") == uploader)
+    for (const OneFieldValue& row : kOneFieldValues) {
+      if ((std::string(row.section) == "Uploader") == uploader) {
         EXPECT_EQ(Shown(row), ValueIn(file, row.section, row.key)) << row.control;
+      }
+    }
     CloseWindow();
   }
 }
