@@ -14,7 +14,13 @@
 class FaultyFileSystem : public TFileSystem {
  public:
   int failingWrite = 0;  // the n-th Write from now fails (counted from 1); 0: none
+  // The n-th Write from now writes only the first half of its bytes, as a full disk
+  // does, and the Write after it fails; 0: none.
+  int shortWrite = 0;
   bool failFsync = false;
+  // Close closes the file but reports a failure, as a network file system reports a
+  // write it could not finish.
+  bool failClose = false;
   bool failRename = false;
   bool failFchmod = false;
   std::function<void()> beforeWrite;  // called before every Write
@@ -27,8 +33,14 @@ class FaultyFileSystem : public TFileSystem {
   }
   ssize_t Write(int fd, const void* data, std::size_t size) override {
     if (beforeWrite) beforeWrite();
-    if (++writes == failingWrite) return Fail(ENOSPC);
+    ++writes;
+    if (writes == failingWrite || (shortWrite > 0 && writes == shortWrite + 1)) return Fail(ENOSPC);
+    if (writes == shortWrite) return TFileSystem::Write(fd, data, size / 2);
     return TFileSystem::Write(fd, data, size);
+  }
+  int Close(int fd) override {
+    const int closed = TFileSystem::Close(fd);
+    return failClose ? Fail(EIO) : closed;
   }
   int Fsync(int fd) override { return failFsync ? Fail(EIO) : TFileSystem::Fsync(fd); }
   int Fchmod(int fd, mode_t mode) override {

@@ -1,10 +1,12 @@
 #include "app/check_command.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "core/cp1252.h"
 #include "core/ini_file.h"
 #include "core/readable_file.h"
+#include "core/unkept_values.h"
 #include "core/upload_check.h"
 #include "core/upload_info.h"
 
@@ -18,11 +20,15 @@ std::string Unreadable(const std::string& path) {
   return WhyNotReadableFile(path);
 }
 
-UploadInfo ReadAsOpenDoes(const std::string& path) {
+// The check of the upload as Open reads it (with its "Uploader" section, as the profile
+// reads one), and what of the file Open and the profile cannot keep.
+std::vector<UploadFinding> CheckFile(const std::string& path) {
   TIniFile ini(path);
   UploadInfo info = ReadUploadInfo(ini);
   info.Uploader = ReadUploaderSection(ini);
-  return info;
+  std::vector<UploadFinding> unkept = FindUnkeptUploaderValues(ini);
+  for (UploadFinding& finding : FindUnkeptValues(ini, info)) unkept.push_back(std::move(finding));
+  return WithFileFindings(CheckUpload(info), unkept);
 }
 
 }  // namespace
@@ -40,8 +46,8 @@ int RunCheckCommand(const std::vector<std::string>& files, std::ostream& out, st
       status = csUnreadable;
       continue;
     }
-    for (const UploadFinding& finding : CheckUpload(ReadAsOpenDoes(path))) {
-      out << path << ": page " << finding.Page << ", " << cp1252::ToUtf8(finding.Field) << ": "
+    for (const UploadFinding& finding : CheckFile(path)) {
+      out << path << ": page " << finding.Page << ", " << cp1252::ToUtf8(finding.Key) << ": "
           << finding.Sentence << "\n";
       if (status == csNothingFound) status = csFound;
     }

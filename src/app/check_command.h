@@ -1,7 +1,8 @@
 #pragma once
 // quillbox --check FILE...: the upload check on upload information files, without a
-// window. Each file is read as Open reads it, with its "Uploader" section besides, and
-// each finding printed as "FILE: page N, <field>: <sentence>".
+// window. Each file is read as Open reads it, with its "Uploader" section besides; what
+// the window could not keep of it is named as after an Open, and each finding printed
+// as "FILE: page N, <field>: <sentence>".
 #include <iosfwd>
 #include <string>
 #include <vector>

@@ -120,6 +120,21 @@ std::string TIniFile::ReadString(const std::string& Section, const std::string& 
   return Default;
 }
 
+std::string TIniFile::ReadWholeString(const std::string& Section, const std::string& Ident,
+                                      const std::string& Default) {
+  impl_->Load();
+  std::string value;
+  if (impl_->text.Find(ini::NormalName(Section), ini::NormalName(Ident), value,
+                       ini::TIniText::TValueRead::Whole))
+    return value;
+  return Default;
+}
+
+std::vector<std::string> TIniFile::ReadSections() {
+  impl_->Load();
+  return impl_->text.SectionNames();
+}
+
 void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
                            const std::string& Value) {
   // After a failure the new file is incomplete for good.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/file_system.h"
 
@@ -31,6 +32,15 @@ class TIniFile {
   // missing; empty when the key is there with an empty value.
   std::string ReadString(const std::string& Section, const std::string& Ident,
                          const std::string& Default);
+
+  // The key's whole value, to the end of its line: neither cut to 255 characters nor
+  // at a NUL byte. Shows what a read leaves out.
+  std::string ReadWholeString(const std::string& Section, const std::string& Ident,
+                              const std::string& Default);
+
+  // The names of the file's sections, in file order; a name that recurs (in any letter
+  // case) is given once, at its first place, as reads find only that section.
+  std::vector<std::string> ReadSections();
 
   // Sets the key's value in the new file of a whole-file save, which has it when the
   // call returns. A new section goes at the end of the file, a new key at the end of

@@ -1,5 +1,7 @@
 #include "core/ini_text.h"
 
+#include "core/letters_az.h"
+
 namespace ini {
 namespace {
 
@@ -15,11 +17,7 @@ std::string_view Trim(std::string_view text) {
 
 // Names match without regard to the case of A to Z; other bytes match exactly.
 std::string Fold(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return folded;
+  return FoldLettersAZ(name);
 }
 
 std::string FoldedName(std::string_view name) {
@@ -42,12 +40,17 @@ void TIniText::Assign(std::string bytes) {
   IndexFrom(0);
 }
 
-bool TIniText::Find(const std::string& section, const std::string& key, std::string& value) const {
+bool TIniText::Find(const std::string& section, const std::string& key, std::string& value,
+                    TValueRead read) const {
   const TSection* found = FindSection(section);
   if (!found) return false;
   const auto it = found->Keys.find(Fold(key));
   if (it == found->Keys.end()) return false;
   const std::size_t begin = it->second + 1;
+  if (read == TValueRead::Whole) {
+    value.assign(bytes_, begin, LineEnd(begin) - begin);
+    return true;
+  }
   std::size_t end = begin;
   while (end < bytes_.size() && end - begin < kMaxValueLength) {
     const char c = bytes_[end];
@@ -56,6 +59,13 @@ bool TIniText::Find(const std::string& section, const std::string& key, std::str
   }
   value.assign(bytes_, begin, end - begin);
   return true;
+}
+
+std::vector<std::string> TIniText::SectionNames() const {
+  std::vector<std::string> names;
+  names.reserve(sections_.size());
+  for (const TSection& section : sections_) names.push_back(section.Name);
+  return names;
 }
 
 TEdit TIniText::PlanWrite(const std::string& section, const std::string& key,
@@ -127,10 +137,10 @@ void TIniText::IndexLine(std::size_t begin, std::size_t end, std::size_t next) {
   if (line.front() == '[') {
     const std::size_t close = line.rfind(']');
     if (close == std::string_view::npos) return;  // not a section
-    const auto [it, isNew] =
-        sectionIndex_.try_emplace(FoldedName(line.substr(1, close - 1)), sections_.size());
+    std::string name = NormalName(line.substr(1, close - 1));
+    const auto [it, isNew] = sectionIndex_.try_emplace(Fold(name), sections_.size());
     if (isNew) {
-      sections_.push_back({next, {}});
+      sections_.push_back({std::move(name), next, {}});
       current_ = it->second;
     } else {
       current_ = kNone;  // a later section of a known name is ignored

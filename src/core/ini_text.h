@@ -40,9 +40,15 @@ class TIniText {
   void Assign(std::string bytes);
   const std::string& Bytes() const { return bytes_; }
 
-  // The value of a key, cut to 255 characters and at a NUL byte; false when the
-  // section or key is missing. Names must be NormalName'd.
-  bool Find(const std::string& section, const std::string& key, std::string& value) const;
+  // The value of a key, cut to 255 characters and at a NUL byte, or whole to the end
+  // of its line; false when the section or key is missing. Names must be NormalName'd.
+  enum class TValueRead { AsReadersCutIt, Whole };
+  bool Find(const std::string& section, const std::string& key, std::string& value,
+            TValueRead read = TValueRead::AsReadersCutIt) const;
+
+  // The names of the sections in file order, each name once (as written at its first
+  // place; later sections of the same name are ignored).
+  std::vector<std::string> SectionNames() const;
 
   // The edit that sets a key, placing a new key at the end of its section and a new
   // section at the end of the file. Names must be NormalName'd.
@@ -63,6 +69,7 @@ class TIniText {
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
   struct TSection {
+    std::string Name;                                   // NormalName'd
     std::size_t InsertAt = 0;                           // after its last key line
     std::unordered_map<std::string, std::size_t> Keys;  // folded name -> its "="
   };

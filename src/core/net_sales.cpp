@@ -2,6 +2,7 @@
 
 #include "core/ini_file.h"
 #include "core/join_lines.h"
+#include "core/letters_az.h"
 
 void TNetSaleObject::SetID(const std::string& id) {
   FID = id.substr(0, kMaxNetSalesIDLength);

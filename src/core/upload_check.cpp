@@ -3,6 +3,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "core/letters_az.h"
+
 namespace {
 
 bool Blank(const std::string& text) {
@@ -56,24 +58,43 @@ bool EightPlusThree(const std::string& name) {
   return ShortNamePart(name.substr(0, dot), 8) && ShortNamePart(name.substr(dot + 1), 3);
 }
 
-std::string Extension(const std::string& name) {
-  const std::size_t dot = name.rfind('.');
-  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
-}
-
 bool StartsWithAZ(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() && SameLettersAZ(text.substr(0, prefix.size()), prefix);
 }
 
-// An http, https or ftp address with a host.
-bool WebAddress(const std::string& url) {
-  if (HasSpace(url)) return false;
-  for (const char* scheme : {"http://", "https://", "ftp://"}) {
-    if (!StartsWithAZ(url, scheme)) continue;
-    const std::string rest = url.substr(std::strlen(scheme));
-    return !rest.empty() && rest[0] != '/';
+bool BlankChar(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The value without the blanks around it, as Windows' INI reader gives it.
+std::string TrimBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A scheme in front ("http:", "mailto:"), as opposed to a host with a port number
+// ("host:8080/") or no colon at all.
+bool HasScheme(const std::string& url) {
+  if (url.empty() || !(Lower(url[0]) || Upper(url[0]))) return false;
+  for (std::size_t i = 1; i < url.size(); ++i) {
+    const char c = url[i];
+    if (c == ':') return i + 1 == url.size() || !Digit(url[i + 1]);
+    if (!(Lower(c) || Upper(c) || Digit(c) || c == '+' || c == '-' || c == '.')) return false;
   }
   return false;
+}
+
+// "host/folder/" as page 2 asks for it, or an http, https or ftp address; either way
+// with a host in front of the folders.
+bool DirectoryAddress(const std::string& url) {
+  std::string rest = url;
+  if (HasScheme(url)) {
+    rest.clear();
+    for (const char* scheme : {"http://", "https://", "ftp://"})
+      if (StartsWithAZ(url, scheme)) rest = url.substr(std::strlen(scheme));
+  }
+  return !rest.empty() && rest[0] != '/';
 }
 
 // One part of a path: no blank, no separator, none of the characters that a file
@@ -81,16 +102,6 @@ bool WebAddress(const std::string& url) {
 bool PathPart(const std::string& part) {
   if (part.empty() || HasSpace(part)) return false;
   return part.find_first_of("/\\:*?\"<>|") == std::string::npos;
-}
-
-// A file name with an extension, optionally behind one folder and "/".
-bool OtherFileName(const std::string& value) {
-  const std::size_t slash = value.find('/');
-  const std::string name = slash == std::string::npos ? value : value.substr(slash + 1);
-  if (slash != std::string::npos && !PathPart(value.substr(0, slash))) return false;
-  if (!PathPart(name)) return false;
-  const std::size_t dot = name.rfind('.');
-  return dot != std::string::npos && dot > 0 && dot + 1 < name.size();
 }
 
 bool EMailAddress(const std::string& address) {
@@ -104,28 +115,61 @@ bool EMailAddress(const std::string& address) {
          domain.find("..") == std::string::npos;
 }
 
+// Windows' INI reader (GetPrivateProfileString), which the archive reads the file
+// with, drops the blanks around a value and then one pair of quotation marks around
+// it: such a value is read as another one. Empty when the value is read as written.
+std::string ReadAsAnother(const std::string& value, const std::string& subject) {
+  if (Blank(value)) return {};
+  const std::string readAs =
+      " Windows drops when it reads the file, so the archive may read another value: ";
+  if (BlankChar(value.front()) || BlankChar(value.back()))
+    return subject + " begins or ends with a blank, which" + readAs + "remove the blank.";
+  if (value.size() >= 2 && value.front() == value.back() &&
+      (value.front() == '"' || value.front() == '\''))
+    return subject + " stands wholly in quotation marks, which" + readAs +
+           "remove them, or write text outside them.";
+  return {};
+}
+
 class Findings {
  public:
   void Add(TUploadField field, const std::string& sentence) {
     const TUploadKey& key = UploadKey(field);
-    list_.push_back({key.Page, key.Control, key.Key, sentence});
+    list_.push_back({field, key.Page, key.Key, sentence});
   }
   void AddEntry(TUploadField field, std::size_t entry, const std::string& sentence) {
     const TUploadKey& key = UploadKey(field);
     const int number = static_cast<int>(entry) + 1;
-    list_.push_back({key.Page, key.Control, NetSaleSection(number) + " " + key.Key,
+    list_.push_back({field, key.Page, NetSaleSection(number) + " " + key.Key,
                      "Entry " + std::to_string(number) + " " + sentence, static_cast<int>(entry)});
   }
   // A required value left empty.
   void Required(TUploadField field, const std::string& value, const std::string& sentence) {
     if (Blank(value)) Add(field, sentence);
   }
-  // A choice the drop-down list does not offer, as a file edited by hand may hold: the
-  // window shows no item for it. Empty is a value of its own.
-  bool UnknownChoice(TUploadField field, const std::string& value) {
-    if (value.empty() || FindChoiceItem(field, value) >= 0) return false;
-    Add(field, "The value is not one of the list's items, so the wizard shows none: pick one.");
-    return true;
+  // A choice left without an item: empty, or, in a file edited by hand, a value that
+  // is none of the items, for which the wizard shows none either.
+  void RequiredChoice(TUploadField field, const std::string& value, const std::string& sentence) {
+    if (FindChoiceItem(field, value) < 0) Add(field, sentence);
+  }
+  // A written value that the archive's reader takes for another one.
+  void ReadBack(TUploadField field, const std::string& value) {
+    const std::string sentence = ReadAsAnother(value, "The value");
+    if (!sentence.empty()) Add(field, sentence);
+  }
+  void ReadBackEntry(TUploadField field, std::size_t entry, const std::string& value,
+                     const char* subject) {
+    const std::string sentence = ReadAsAnother(value, subject);
+    if (!sentence.empty()) AddEntry(field, entry, sentence);
+  }
+  // A file name on the site: 8+3 in small letters, as the archive names its files.
+  void ShortName(TUploadField field, const std::string& name, const std::string& what) {
+    if (!EightPlusThree(name))
+      Add(field, what +
+                     " is not an 8+3 name: use up to eight characters, a dot and up to three "
+                     "more, as in mygrid.zip.");
+    if (HasUpper(name))
+      Add(field, what + " has capital letters: ZIQ names its files in small letters only.");
   }
   std::vector<UploadFinding> Take() { return std::move(list_); }
 
@@ -136,64 +180,70 @@ class Findings {
 void CheckUploader(const UploaderInfo& uploader, Findings& found) {
   found.Required(TUploadField::AuthorName, uploader.AuthorName,
                  "The author's name is empty: type your name on the uploader page.");
-  if (!Blank(uploader.AuthorEMail) && !EMailAddress(uploader.AuthorEMail))
+  found.ReadBack(TUploadField::AuthorName, uploader.AuthorName);
+  const std::string mail = TrimBlanks(uploader.AuthorEMail);
+  if (!mail.empty() && !EMailAddress(mail))
     found.Add(TUploadField::AuthorEMail,
               "This is not an e-mail address: type it as name@host.domain, or leave it empty.");
+  found.ReadBack(TUploadField::AuthorEMail, uploader.AuthorEMail);
+  found.ReadBack(TUploadField::AuthorURL, uploader.AuthorURL);
+  // Written only while its field is shown.
+  if (uploader.PrevNameShown) found.ReadBack(TUploadField::AuthorPrevName, uploader.AuthorPrevName);
 }
 
+// The rules for a value look at it without the blanks around it, which the rule of
+// blanks names once.
 void CheckFile(const UploadInfo& info, Findings& found) {
-  const std::string& name = info.FileName;
-  if (Blank(name)) {
+  const std::string name = TrimBlanks(info.FileName);
+  if (name.empty())
     found.Add(TUploadField::FileName,
-              "The file name is empty: type the name of the zip archive you upload.");
-  } else {
-    if (!EightPlusThree(name))
-      found.Add(TUploadField::FileName,
-                "The file name is not an 8+3 name: use up to eight characters, a dot and up to "
-                "three more, as in mygrid.zip.");
-    if (HasUpper(name))
-      found.Add(TUploadField::FileName,
-                "The file name has capital letters: ZIQ names its files in small letters only.");
-    if (!SameLettersAZ(Extension(name), "zip"))
-      found.Add(TUploadField::FileName,
-                "The file is not a zip archive: pack the upload into a .zip file and name that.");
-  }
+              "The file name is empty: type the name of the archive you upload.");
+  else
+    found.ShortName(TUploadField::FileName, name, "The file name");
+  found.ReadBack(TUploadField::FileName, info.FileName);
+
+  const std::string url = TrimBlanks(info.FileURL);
   if (info.StoreOnlyLink) {
-    const std::string& url = info.FileURL;
-    if (Blank(url))
+    if (url.empty())
       found.Add(TUploadField::FileURL,
                 "Only a link is to be stored, but the file directory URL is empty: type it, or "
                 "keep a copy on ZIQ.");
-    else if (!WebAddress(url))
+    else if (HasSpace(url))
       found.Add(TUploadField::FileURL,
-                "The file directory URL is not an http, https or ftp address: type it as "
-                "http://host/folder/.");
+                "The file directory URL holds a blank, which no address may: remove it, or "
+                "write it as %20.");
+    else if (!DirectoryAddress(url))
+      found.Add(TUploadField::FileURL,
+                "The file directory URL is not a host and folder, nor an http, https or ftp "
+                "address: type it as host/folder/, with http:// or ftp:// in front if you like.");
     else if (url.back() != '/')
       found.Add(TUploadField::FileURL,
                 "The file directory URL does not end in \"/\": add one, so that it and the file "
                 "name give the file's address.");
   }
-  if (!Blank(name) && SameLettersAZ(info.Replacements, name))
-    found.Add(TUploadField::Replacements,
-              "The upload would replace itself: give the name of the previous version, or leave "
-              "it empty.");
+  found.ReadBack(TUploadField::FileURL, info.FileURL);
+
+  const std::string replaced = TrimBlanks(info.Replacements);
+  if (!replaced.empty())
+    found.ShortName(TUploadField::Replacements, replaced, "The name of the replaced file");
+  found.ReadBack(TUploadField::Replacements, info.Replacements);
 }
 
 void CheckFileInfo(const UploadInfo& info, Findings& found) {
   found.Required(TUploadField::Version, info.Version,
                  "The version is empty: type the version of the uploaded file.");
-  if (!found.UnknownChoice(TUploadField::FileStatus, info.FileStatus))
-    found.Required(TUploadField::FileStatus, info.FileStatus,
-                   "No file status is chosen: pick Freeware, Shareware or Document.");
-  if (!found.UnknownChoice(TUploadField::FullSource, info.FullSource))
-    found.Required(TUploadField::FullSource, info.FullSource,
-                   "It is not said whether the full source is included: pick one of the two.");
-  if (!found.UnknownChoice(TUploadField::Category, info.Category))
-    found.Required(TUploadField::Category, info.Category,
-                   "No category is chosen: pick the one that fits the upload best.");
+  found.ReadBack(TUploadField::Version, info.Version);
+  // A choice is written as its item's text, and no item begins or ends with a blank.
+  found.RequiredChoice(TUploadField::FileStatus, info.FileStatus,
+                       "No file status is chosen: pick Freeware, Shareware or Document.");
+  found.RequiredChoice(TUploadField::FullSource, info.FullSource,
+                       "It is not said whether the full source is included: pick one of the two.");
+  found.RequiredChoice(TUploadField::Category, info.Category,
+                       "No category is chosen: pick the one that fits the upload best.");
   found.Required(TUploadField::Description, info.Description,
                  "The description is empty: say in a few words what the upload does.");
-  found.UnknownChoice(TUploadField::AdditionalInfo, info.AdditionalInfo);
+  found.ReadBack(TUploadField::Description, info.Description);
+  found.ReadBack(TUploadField::Note, info.Note);
 }
 
 void CheckOtherFiles(const UploadInfo& info, Findings& found) {
@@ -203,15 +253,25 @@ void CheckOtherFiles(const UploadInfo& info, Findings& found) {
       {TUploadField::OtherDelphi30, &info.OtherDelphi30},
       {TUploadField::OtherCppBuilder10, &info.OtherCppBuilder10},
   };
-  for (const auto& [field, value] : others) {
-    if (Blank(*value)) continue;
-    if (!OtherFileName(*value))
-      found.Add(field,
-                "This is not a file name: give the other upload's file name, behind one folder "
-                "and \"/\" if need be, as in d30free/mygrid3.zip.");
-    else if (SameLettersAZ(*value, info.FileName))
-      found.Add(field,
-                "This names the file being uploaded: give the file made for this other target.");
+  for (const auto& [field, written] : others) {
+    const std::string value = TrimBlanks(*written);
+    if (!value.empty()) {
+      // The name, behind at most one folder and "/".
+      const std::size_t slash = value.find('/');
+      const std::string name = slash == std::string::npos ? value : value.substr(slash + 1);
+      if ((slash != std::string::npos && !PathPart(value.substr(0, slash))) ||
+          name.find_first_of("/\\") != std::string::npos)
+        found.Add(field,
+                  "This is not a file name: give the other upload's file name, behind one folder "
+                  "and \"/\" if need be, as in d30free/mygrid3.zip.");
+      else if (SameLettersAZ(value, TrimBlanks(info.FileName)))
+        found.Add(field,
+                  "This names the file being uploaded: give the file made for this other "
+                  "target.");
+      else
+        found.ShortName(field, name, "The file name");
+    }
+    found.ReadBack(field, *written);
   }
 }
 
@@ -234,6 +294,8 @@ void CheckNetSales(const std::vector<NetSaleEntry>& entries, Findings& found) {
                      "has the same product ID as entry " + std::to_string(earlier->second + 1) +
                          ": give each product its own, or delete the one too many.");
     }
+    found.ReadBackEntry(TUploadField::NetSaleID, i, id, "has an ID that");
+    found.ReadBackEntry(TUploadField::NetSaleInfo, i, entries[i].Info, "has a description that");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "core/upload_info.h"
 
 #include "core/ini_file.h"
+#include "core/letters_az.h"
 
 namespace {
 
@@ -117,14 +118,6 @@ const std::vector<std::string>& ChoiceItems(TUploadField field) {
     default:
       return none;
   }
-}
-
-bool SameLettersAZ(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
 }
 
 int FindChoiceItem(TUploadField field, const std::string& value) {

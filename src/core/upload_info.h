@@ -96,8 +96,7 @@ struct TUploadKey {
   TUploadKeyKind Kind;
   std::size_t TypingLimit;  // the most its control lets the user type; 0 for flags and choices
   const char* Missing;      // what a read gives when the key is missing
-  const char* Control;      // the control of the main window that shows the value
-  int Page;                 // the wizard page of that control
+  int Page;                 // the wizard page that shows the value
 };
 
 // Every key, in the order in which a save writes them: the nineteen upload keys, the
@@ -105,51 +104,37 @@ struct TUploadKey {
 // the two of one NetSales section, repeated for each entry. An opened upload file's
 // "Uploader" section is not read; the profile reads it with empty defaults.
 inline constexpr TUploadKey kUploadKeys[] = {
-    {TUploadField::FileName, "ZIQ upload", "Filename", TUploadKeyKind::Text, 20, "", "FName", 2},
-    {TUploadField::Replacements, "ZIQ upload", "Replacements", TUploadKeyKind::Text, 40, "",
-     "Replaces", 2},
-    {TUploadField::Version, "ZIQ upload", "Version", TUploadKeyKind::Text, 20, "", "FileVersion",
-     3},
-    {TUploadField::FileURL, "ZIQ upload", "FileURL", TUploadKeyKind::Text, 100, "", "FileURL", 2},
-    {TUploadField::Description, "ZIQ upload", "Description", TUploadKeyKind::Joined, 250, "",
-     "Description", 4},
-    {TUploadField::Delphi10, "ZIQ upload", "Delphi 1.0", TUploadKeyKind::Flag, 0, "N", "d10cb", 5},
-    {TUploadField::Delphi20, "ZIQ upload", "Delphi 2.0", TUploadKeyKind::Flag, 0, "N", "d20cb", 5},
-    {TUploadField::Delphi30, "ZIQ upload", "Delphi 3.0", TUploadKeyKind::Flag, 0, "N", "d30cb", 5},
-    {TUploadField::CppBuilder10, "ZIQ upload", "C++Builder 1.0", TUploadKeyKind::Flag, 0, "N",
-     "c10cb", 5},
-    {TUploadField::FileStatus, "ZIQ upload", "File Status", TUploadKeyKind::Choice, 0, "",
-     "FileStatus", 3},
-    {TUploadField::FullSource, "ZIQ upload", "Full Source", TUploadKeyKind::Choice, 0, "",
-     "FullSource", 3},
-    {TUploadField::Category, "ZIQ upload", "Category", TUploadKeyKind::Choice, 0, "",
-     "FileCategory", 3},
-    {TUploadField::Note, "ZIQ upload", "Note", TUploadKeyKind::Joined, 255, "", "AdditionalNote",
-     6},
+    {TUploadField::FileName, "ZIQ upload", "Filename", TUploadKeyKind::Text, 20, "", 2},
+    {TUploadField::Replacements, "ZIQ upload", "Replacements", TUploadKeyKind::Text, 40, "", 2},
+    {TUploadField::Version, "ZIQ upload", "Version", TUploadKeyKind::Text, 20, "", 3},
+    {TUploadField::FileURL, "ZIQ upload", "FileURL", TUploadKeyKind::Text, 100, "", 2},
+    {TUploadField::Description, "ZIQ upload", "Description", TUploadKeyKind::Joined, 250, "", 4},
+    {TUploadField::Delphi10, "ZIQ upload", "Delphi 1.0", TUploadKeyKind::Flag, 0, "N", 5},
+    {TUploadField::Delphi20, "ZIQ upload", "Delphi 2.0", TUploadKeyKind::Flag, 0, "N", 5},
+    {TUploadField::Delphi30, "ZIQ upload", "Delphi 3.0", TUploadKeyKind::Flag, 0, "N", 5},
+    {TUploadField::CppBuilder10, "ZIQ upload", "C++Builder 1.0", TUploadKeyKind::Flag, 0, "N", 5},
+    {TUploadField::FileStatus, "ZIQ upload", "File Status", TUploadKeyKind::Choice, 0, "", 3},
+    {TUploadField::FullSource, "ZIQ upload", "Full Source", TUploadKeyKind::Choice, 0, "", 3},
+    {TUploadField::Category, "ZIQ upload", "Category", TUploadKeyKind::Choice, 0, "", 3},
+    {TUploadField::Note, "ZIQ upload", "Note", TUploadKeyKind::Joined, 255, "", 6},
     {TUploadField::AdditionalInfo, "ZIQ upload", "Additional info", TUploadKeyKind::Choice, 0, "",
-     "DescrFile", 4},
-    {TUploadField::Support, "ZIQ Support", "ZIQ Support", TUploadKeyKind::Flag, 0, "N", "Support",
-     8},
+     4},
+    {TUploadField::Support, "ZIQ Support", "ZIQ Support", TUploadKeyKind::Flag, 0, "N", 8},
     {TUploadField::OtherDelphi10, "Versions available", "Delphi 1.0", TUploadKeyKind::Text, 40, "",
-     "d10a", 7},
+     7},
     {TUploadField::OtherDelphi20, "Versions available", "Delphi 2.0", TUploadKeyKind::Text, 40, "",
-     "d20a", 7},
+     7},
     {TUploadField::OtherDelphi30, "Versions available", "Delphi 3.0", TUploadKeyKind::Text, 40, "",
-     "d30a", 7},
+     7},
     {TUploadField::OtherCppBuilder10, "Versions available", "C++Builder 1.0", TUploadKeyKind::Text,
-     40, "", "c10a", 7},
-    {TUploadField::AuthorName, "Uploader", "Author name", TUploadKeyKind::Text, 80, "",
-     "AuthorName", 1},
-    {TUploadField::AuthorEMail, "Uploader", "Author E-mail", TUploadKeyKind::Text, 80, "",
-     "AuthorEMail", 1},
-    {TUploadField::AuthorURL, "Uploader", "Author URL", TUploadKeyKind::Text, 100, "", "AuthorURL",
-     1},
-    {TUploadField::AuthorPrevName, "Uploader", "Author name was", TUploadKeyKind::Text, 100, "",
-     "AuthorPrevName", 1},
-    {TUploadField::NetSaleID, "NetSales_", "ID", TUploadKeyKind::Text, 40, "Nothing more",
-     "NetSalesID", 9},
+     40, "", 7},
+    {TUploadField::AuthorName, "Uploader", "Author name", TUploadKeyKind::Text, 80, "", 1},
+    {TUploadField::AuthorEMail, "Uploader", "Author E-mail", TUploadKeyKind::Text, 80, "", 1},
+    {TUploadField::AuthorURL, "Uploader", "Author URL", TUploadKeyKind::Text, 100, "", 1},
+    {TUploadField::AuthorPrevName, "Uploader", "Author name was", TUploadKeyKind::Text, 100, "", 1},
+    {TUploadField::NetSaleID, "NetSales_", "ID", TUploadKeyKind::Text, 40, "Nothing more", 9},
     {TUploadField::NetSaleInfo, "NetSales_", "Info", TUploadKeyKind::Joined, 255, "Nothing more",
-     "NetSalesInfo", 9},
+     9},
 };
 
 // The rows of the table: the upload keys, the uploader's, a NetSales section's.
@@ -179,9 +164,6 @@ const std::vector<std::string>& ChoiceItems(TUploadField field);
 // The first item of a choice key whose text equals the value when letters A to Z are
 // compared without regard to case, as the drop-down list finds it; -1 when none does.
 int FindChoiceItem(TUploadField field, const std::string& value);
-
-// Equal when letters A to Z are compared without regard to case.
-bool SameLettersAZ(const std::string& a, const std::string& b);
 
 // The value a key of the table holds in the file, and the value that a text read from
 // the file puts into the model (flags are ticked by exactly "Y"). Not for the NetSales

@@ -3,6 +3,7 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 
+#include "core/letters_az.h"
 #include "platform/text.h"
 
 namespace {
@@ -28,23 +29,7 @@ class TFixedHeightDelegate : public QAbstractItemDelegate {
   int height_;
 };
 
-char FoldAZ(char c) {
-  return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-}
-
-int CompareAZ(const std::string& a, const std::string& b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char x = FoldAZ(a[i]), y = FoldAZ(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 }  // namespace
-
-bool SameTextAZ(const std::string& a, const std::string& b) {
-  return CompareAZ(a, b) == 0;
-}
 
 TComboBox::TComboBox(QWidget* parent) : TControl<QComboBox>(parent) {
   setEditable(false);
@@ -69,7 +54,7 @@ void TComboBox::AddItem(const std::string& item) {
   int at = count();
   if (Sorted) {
     at = 0;
-    while (at < count() && CompareAZ(ToAnsi(itemText(at)), item) <= 0) ++at;
+    while (at < count() && CompareLettersAZ(ToAnsi(itemText(at)), item) <= 0) ++at;
   }
   insertItem(at, FromAnsi(item));
   setCurrentIndex(-1);
@@ -81,6 +66,6 @@ std::string TComboBox::Text() const {
 
 int TComboBox::IndexOf(const std::string& text) const {
   for (int i = 0; i < count(); ++i)
-    if (SameTextAZ(ToAnsi(itemText(i)), text)) return i;
+    if (SameLettersAZ(ToAnsi(itemText(i)), text)) return i;
   return -1;
 }

@@ -27,6 +27,3 @@ class TComboBox : public TControl<QComboBox> {
  private:
   int FItemHeight = 0;  // 0: the style's own
 };
-
-// Equality with the letters A to Z compared without regard to case.
-bool SameTextAZ(const std::string& a, const std::string& b);

@@ -142,8 +142,10 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
   QString typed = event->text();
   const bool isBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (isBreak) typed = "\n";
+  // Of the control characters, the edit would take a tab as text (from a key other than
+  // Tab, which moves the focus): it goes through the filter like any text.
   const bool insertsText =
-      !typed.isEmpty() && (isBreak || typed[0].unicode() >= 0x20) &&
+      !typed.isEmpty() && (isBreak || typed[0].unicode() >= 0x20 || typed[0] == '\t') &&
       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (insertsText) {
     const QString kept = FilterTyped(typed, true);

@@ -7,8 +7,11 @@
 // with upload_snapshot, context_help and about_box.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/file_system.h"
+#include "core/upload_check.h"
+#include "core/upload_info.h"
 #include "platform/buttons.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
@@ -24,8 +27,6 @@
 class TIniFile;
 class TNetSales;
 class TUploadCheckList;
-struct UploadInfo;
-struct UploaderInfo;
 
 class TFormZIQMain : public TForm {
   Q_OBJECT
@@ -196,12 +197,19 @@ class TFormZIQMain : public TForm {
   UploadInfo UploadInfoFromControls(TMemoValues memos = TMemoValues::Joined) const;
   UploaderInfo UploaderInfoFromControls() const;
   void PutUploadInfoIntoControls(const UploadInfo& info);
+  // The control that shows a field of the upload model (for a NetSales field, the one
+  // of the current entry).
+  QWidget* ControlOfField(TUploadField field) const;
   // The upload check on the last page: brought up to date when the page shows; a
   // finding's link turns to its page and puts the focus into its control.
   void RefreshUploadCheck();
   // The same, while the page shows: after a command that changes the upload there.
   void RefreshUploadCheckIfShown();
-  void UploadFindingClick(int page, const std::string& control, int netSaleEntry);
+  void UploadFindingClick(const UploadFinding& finding);
+  // What the opened file held that the fields could not keep (Read: what Open read of
+  // it), found once its keys are in the fields; the check shows each while it still
+  // applies, until the next Open or Clear (upload_check_page).
+  void KeepUnkeptValues(TIniFile& Ini, const UploadInfo& Read);
 
   // The NetSales list: FormCreate creates it and FormDestroy destroys it, so it lives
   // exactly as long as the window.
@@ -225,6 +233,8 @@ class TFormZIQMain : public TForm {
   void LoadUploaderInfo();  // the profile load, the last step of FormCreate (uploader_profile)
 
   TUploadSnapshot FUnchangedUpload;
+  std::vector<UploadFinding> FUnkeptValues;  // found at Open
+  UploadInfo FOpenedUpload;                  // the fields right after that Open
 };
 
 // The one main window.

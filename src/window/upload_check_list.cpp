@@ -112,8 +112,7 @@ void TUploadCheckList::ShowFindings(const std::vector<UploadFinding>& findings) 
         ->setObjectName("UploadCheckHeading");
     for (std::size_t i = 0; i < findings.size(); ++i) {
       const UploadFinding& f = findings[i];
-      const QString where =
-          "page " + QString::number(f.Page) + ", " + Html(cp1252::ToUtf8(f.Field));
+      const QString where = "page " + QString::number(f.Page) + ", " + Html(cp1252::ToUtf8(f.Key));
       const QString link = QString::number(i);
       QLabel* line = AddLine(new TFindingLine(
           "<a href=\"" + link + "\">" + where + "</a>: " + Html(f.Sentence), link, this));

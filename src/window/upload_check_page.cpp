@@ -1,9 +1,10 @@
 // The upload check on the last page ("Create!"): the findings for the fields as they
-// stand, brought up to date each time the page shows. It only advises: Save does not
-// look at it.
+// stand, and what the opened file held that they could not keep, brought up to date
+// each time the page shows. It only advises: Save does not look at it.
 #include <QEvent>
 
 #include "core/net_sales.h"
+#include "core/unkept_values.h"
 #include "core/upload_check.h"
 #include "core/upload_info.h"
 #include "window/form_ziq_main.h"
@@ -45,22 +46,28 @@ void TFormZIQMain::DefineUploadCheck(QWidget* page) {
   PlaceList(UploadCheckList, AfterSaveLabel);
   new TAfterSaveWatch(UploadCheckList, AfterSaveLabel);
   UploadCheckList->OnFindingClick = [this](const UploadFinding& finding) {
-    UploadFindingClick(finding.Page, finding.Control, finding.NetSaleEntry);
+    UploadFindingClick(finding);
   };
 }
 
-void TFormZIQMain::RefreshUploadCheck() {
-  UploadCheckList->ShowFindings(CheckUpload(UploadInfoFromControls()));
+void TFormZIQMain::KeepUnkeptValues(TIniFile& Ini, const UploadInfo& Read) {
+  FUnkeptValues = FindUnkeptValues(Ini, Read);
+  FOpenedUpload = FUnkeptValues.empty() ? UploadInfo() : UploadInfoFromControls();
 }
 
 void TFormZIQMain::RefreshUploadCheckIfShown() {
   if (Notebook->PageIndex() == pgCreate) RefreshUploadCheck();
 }
 
-void TFormZIQMain::UploadFindingClick(int page, const std::string& control, int netSaleEntry) {
-  Notebook->SetPageIndex(page);
-  if (netSaleEntry >= 0 && netSaleEntry < NetSales->Count())
-    NetSales->SetItemIndex(static_cast<int16_t>(netSaleEntry));
-  if (auto* widget = findChild<QWidget*>(QString::fromStdString(control)))
-    widget->setFocus(Qt::OtherFocusReason);
+void TFormZIQMain::RefreshUploadCheck() {
+  const UploadInfo upload = UploadInfoFromControls();
+  UploadCheckList->ShowFindings(
+      WithFileFindings(CheckUpload(upload), StillApplying(FUnkeptValues, FOpenedUpload, upload)));
+}
+
+void TFormZIQMain::UploadFindingClick(const UploadFinding& finding) {
+  Notebook->SetPageIndex(finding.Page);
+  if (finding.NetSaleEntry >= 0 && finding.NetSaleEntry < NetSales->Count())
+    NetSales->SetItemIndex(static_cast<int16_t>(finding.NetSaleEntry));
+  if (QWidget* control = ControlOfField(finding.Field)) control->setFocus(Qt::OtherFocusReason);
 }

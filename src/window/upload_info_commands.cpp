@@ -71,7 +71,9 @@ void TFormZIQMain::OpenUploadInfoFile(const std::string& path) {
   ClearAllFields();
   SaveDialog1->FileName = path;
   TIniFileScope scope(*this, path);
-  PutUploadInfoIntoControls(ReadUploadInfo(scope.Ini()));
+  const UploadInfo read = ReadUploadInfo(scope.Ini());
+  PutUploadInfoIntoControls(read);
+  KeepUnkeptValues(scope.Ini(), read);
   MarkUploadUnchanged();
   RefreshUploadCheckIfShown();  // a file dropped while the last page shows
 }
@@ -93,6 +95,7 @@ void TFormZIQMain::ClearAllFields() {
   Support->SetChecked(false);
   SupportImage->Hide();
   NetSales->Clear();
+  FUnkeptValues.clear();
 }
 
 void TFormZIQMain::ClearBtnClick(QObject*) {

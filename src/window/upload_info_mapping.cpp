@@ -10,6 +10,62 @@ void Choose(TComboBox* list, const std::string& value) {
 }
 }  // namespace
 
+QWidget* TFormZIQMain::ControlOfField(TUploadField field) const {
+  switch (field) {
+    case TUploadField::FileName:
+      return FName;
+    case TUploadField::Replacements:
+      return Replaces;
+    case TUploadField::Version:
+      return FileVersion;
+    case TUploadField::FileURL:
+      return FileURL;
+    case TUploadField::Description:
+      return Description;
+    case TUploadField::Delphi10:
+      return d10cb;
+    case TUploadField::Delphi20:
+      return d20cb;
+    case TUploadField::Delphi30:
+      return d30cb;
+    case TUploadField::CppBuilder10:
+      return c10cb;
+    case TUploadField::FileStatus:
+      return FileStatus;
+    case TUploadField::FullSource:
+      return FullSource;
+    case TUploadField::Category:
+      return FileCategory;
+    case TUploadField::Note:
+      return AdditionalNote;
+    case TUploadField::AdditionalInfo:
+      return DescrFile;
+    case TUploadField::Support:
+      return Support;
+    case TUploadField::OtherDelphi10:
+      return d10a;
+    case TUploadField::OtherDelphi20:
+      return d20a;
+    case TUploadField::OtherDelphi30:
+      return d30a;
+    case TUploadField::OtherCppBuilder10:
+      return c10a;
+    case TUploadField::AuthorName:
+      return AuthorName;
+    case TUploadField::AuthorEMail:
+      return AuthorEMail;
+    case TUploadField::AuthorURL:
+      return AuthorURL;
+    case TUploadField::AuthorPrevName:
+      return AuthorPrevName;
+    case TUploadField::NetSaleID:
+      return NetSalesID;
+    case TUploadField::NetSaleInfo:
+      return NetSalesInfo;
+  }
+  return nullptr;
+}
+
 UploaderInfo TFormZIQMain::UploaderInfoFromControls() const {
   UploaderInfo uploader;
   uploader.AuthorName = AuthorName->Text();

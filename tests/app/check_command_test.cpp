@@ -124,6 +124,45 @@ TEST_F(app_check_command, a_flawed_upload_gives_one_line_a_finding_and_status_1)
   EXPECT_EQ(run.err, "");
 }
 
+TEST_F(app_check_command, names_what_the_window_cannot_keep_of_a_file_and_what_save_does) {
+  std::string file = kExampleFile;
+  auto replace = [&file](const std::string& from, const std::string& to) {
+    file.replace(file.find(from), from.size(), to);
+  };
+  replace("File Status=Freeware", "File Status=Gratis");
+  replace("Additional info=Text file ( extension txt )", "Additional info=PDF file");
+  replace("Author name=A. Sample", "Author name=" + std::string(81, 'a'));
+  replace("ID=GRID-PRO\r\nInfo=Professional edition with printing.\r\n", "ID=GRID-PRO\r\n");
+  file += "[NetSales_3]\r\nID=GRID-ENT\r\nInfo=Enterprise edition.\r\n";
+  const std::string path = folder.File("unkept.inf");
+  WriteBytes(path, file);
+  const TRun run = RunQuillbox({"--check", path}, folder);
+  EXPECT_EQ(run.status, 1);
+  const std::string at = path + ": page ";
+  EXPECT_EQ(run.out,
+            at +
+                "1, Author name: The file's value has 81 characters, more than the 80 this "
+                "field lets you type: the wizard keeps it, and Save will write it, whole.\n" +
+                at +
+                "3, File Status: No file status is chosen: pick Freeware, Shareware or "
+                "Document.\n" +
+                at +
+                "3, File Status: The file's value \"Gratis\" is none of the list's items, so "
+                "the list shows none, and Save will write the key empty unless you pick one.\n" +
+                at +
+                "4, Additional info: The file's value \"PDF file\" is none of the list's "
+                "items, so the list shows none, and Save will write the key empty unless you "
+                "pick one.\n" +
+                at +
+                "9, NetSales_1 Info: Entry 1 has no Info key, so its description reads as "
+                "\"Nothing more\", which Save will write.\n" +
+                at +
+                "9, NetSales_3: This section comes after the end of the NetSales list, which "
+                "ends where NetSales_2 is missing: the wizard does not show it, and Save will "
+                "leave it out.\n");
+  EXPECT_EQ(run.err, "");
+}
+
 TEST_F(app_check_command, a_file_that_cannot_be_read_is_named_with_the_reason_and_status_2) {
   const std::string good = folder.File("mygrid.inf"), flawed = folder.File("flawed.inf");
   const std::string missing = folder.File("missing.inf");

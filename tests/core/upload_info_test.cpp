@@ -10,6 +10,7 @@
 #include "core/whole_file_save.h"
 #include "example_files.h"
 #include "faulty_file_system.h"
+#include "one_field_values.h"
 #include "temp_folder.h"
 
 namespace {
@@ -26,6 +27,37 @@ std::vector<std::string> Values(const UploadInfo& info) {
     values.push_back(entry.Info);
   }
   return values;
+}
+
+// Every member of the model, named by hand in the order of the declaration.
+std::vector<std::string> Members(const UploadInfo& i) {
+  auto flag = [](bool set) { return std::string(set ? "true" : "false"); };
+  const UploaderInfo& u = i.Uploader;
+  return {i.FileName,
+          i.Replacements,
+          i.Version,
+          i.FileURL,
+          i.Description,
+          flag(i.Delphi10),
+          flag(i.Delphi20),
+          flag(i.Delphi30),
+          flag(i.CppBuilder10),
+          i.FileStatus,
+          i.FullSource,
+          i.Category,
+          i.Note,
+          i.AdditionalInfo,
+          flag(i.Support),
+          i.OtherDelphi10,
+          i.OtherDelphi20,
+          i.OtherDelphi30,
+          i.OtherCppBuilder10,
+          flag(i.StoreOnlyLink),
+          u.AuthorName,
+          u.AuthorEMail,
+          u.AuthorURL,
+          u.AuthorPrevName,
+          flag(u.PrevNameShown)};
 }
 
 class core_upload_info : public ::testing::Test {
@@ -50,6 +82,24 @@ TEST_F(core_upload_info, every_field_has_its_own_row_in_the_order_of_the_fields)
 TEST_F(core_upload_info, writing_the_example_gives_the_example_file_byte_for_byte) {
   Save([](TIniFile& ini) { WriteUploadInfo(ini, ExampleUploadInfo()); });
   EXPECT_EQ(ReadBytes(path), kExampleFile);
+}
+
+TEST_F(core_upload_info, a_value_given_to_one_field_is_in_its_key_and_nowhere_else) {
+  for (const OneFieldValue& given : kOneFieldValues) {
+    SCOPED_TRACE(std::string(given.section) + "/" + given.key);
+    UploadInfo info;
+    given.set(info);
+    Save([&](TIniFile& ini) { WriteUploadInfo(ini, info); });
+    TIniFile ini(path);
+    for (const OneFieldValue& row : kOneFieldValues)
+      EXPECT_EQ(ini.ReadString(row.section, row.key, ""),
+                &row == &given ? row.value : DefaultValue(row))
+          << row.section << "/" << row.key;
+    // And back into the member it came from.
+    UploadInfo read = ReadUploadInfo(ini);
+    read.Uploader = ReadUploaderSection(ini);
+    EXPECT_EQ(Members(read), Members(info));
+  }
 }
 
 TEST_F(core_upload_info, the_uploader_section_holds_the_previous_name_only_while_it_is_shown) {

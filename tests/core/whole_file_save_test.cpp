@@ -115,10 +115,16 @@ TEST_F(core_whole_file_save, a_failure_at_any_step_leaves_the_target_as_it_was) 
       {"sync", [](FaultyFileSystem& f) { f.failFsync = true; }},
       {"rename", [](FaultyFileSystem& f) { f.failRename = true; }},
       {"permission bits", [](FaultyFileSystem& f) { f.failFchmod = true; }},
+      {"close", [](FaultyFileSystem& f) { f.failClose = true; }},
   };
-  for (std::size_t k = 1; k <= keys.size(); ++k)
+  for (std::size_t k = 1; k <= keys.size(); ++k) {
     faults.push_back(
         {"write " + std::to_string(k), [k](FaultyFileSystem& f) { f.failingWrite = int(k); }});
+    // Part of the key written, then a failure; at the last key nothing follows to fail
+    // but the rest of that write.
+    faults.push_back(
+        {"short write " + std::to_string(k), [k](FaultyFileSystem& f) { f.shortWrite = int(k); }});
+  }
 
   for (const bool existed : {true, false}) {
     for (const Fault& fault : faults) {

@@ -9,6 +9,7 @@
 #include "core/ini_file.h"
 #include "core/ini_text.h"
 #include "core/net_sales.h"
+#include "core/unkept_values.h"
 #include "core/whole_file_save.h"
 
 namespace {
@@ -80,7 +81,12 @@ bool CheckNetSalesLoad(const uint8_t* data, std::size_t size) {
     list.SaveToIniFile(save.Ini());
     save.Commit();
   }
-  const bool same = Load(output) == first;
+  bool same = Load(output) == first;
+  // What Open cannot keep of the file is named, each in a sentence, whatever it holds.
+  TIniFile in(input);
+  for (const UploadFinding& finding : FindUnkeptValues(in, ReadUploadInfo(in)))
+    same = same && !finding.Key.empty() && finding.Sentence.size() > 1 &&
+           finding.Sentence.back() == '.';
   std::remove(input.c_str());
   std::remove(output.c_str());
   return same;

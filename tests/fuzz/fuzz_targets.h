@@ -8,5 +8,6 @@
 bool CheckIniRead(const uint8_t* data, std::size_t size);
 
 // Loads a NetSales list from the bytes as a file, saves it and loads it again: false
-// when the second load differs from the first.
+// when the second load differs from the first, or when what Open cannot keep of the
+// file is not named in a sentence.
 bool CheckNetSalesLoad(const uint8_t* data, std::size_t size);

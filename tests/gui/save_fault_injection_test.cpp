@@ -1,7 +1,7 @@
-// A save that fails at any key, or while the new file takes the old one's place: the
-// error is shown, the file saved before stays byte for byte with nothing beside it,
-// the NetSales page still shows the list's current entry, and the next save writes the
-// whole file.
+// A save that fails at any key (outright, or after writing part of it), or while the new
+// file is closed or takes the old one's place: the error is shown, the file saved before
+// stays byte for byte with nothing beside it, the NetSales page still shows the list's
+// current entry, and the next save writes the whole file.
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -81,9 +81,13 @@ TEST_F(SaveFaultTest, a_failure_at_any_key_or_while_replacing_keeps_the_file_sav
   const std::string old = "[ZIQ upload]\r\nFilename=old.zip\r\n[NetSales_4]\r\nID=OLD\r\n";
 
   std::vector<std::pair<std::string, std::function<void(FailingSaves&)>>> faults;
-  for (int k = 1; k <= keys; ++k)
+  for (int k = 1; k <= keys; ++k) {
     faults.push_back({"key " + std::to_string(k), [k](FailingSaves& f) { f.failingWrite = k; }});
+    faults.push_back({"part of key " + std::to_string(k) + ", then the rest",
+                      [k](FailingSaves& f) { f.shortWrite = k; }});
+  }
   faults.push_back({"sync", [](FailingSaves& f) { f.failFsync = true; }});
+  faults.push_back({"close", [](FailingSaves& f) { f.failClose = true; }});
   faults.push_back({"rename", [](FailingSaves& f) { f.failRename = true; }});
 
   for (const auto& [what, set] : faults) {

@@ -72,36 +72,48 @@ TEST_F(SaveReplacesFileTest, the_profile_is_replaced_through_a_link_with_its_bit
 }
 
 // The program runs in a child process under a file-size limit smaller than the file it
-// saves; the limit's signal is ignored, so the writes fail as on a full disk.
+// saves; the limit's signal is ignored, so the writes fail as on a full disk: from the
+// first key past the limit, or, with the limit inside the last key, after a write of
+// part of that key.
 TEST_F(SaveReplacesFileTest, a_file_size_limit_keeps_the_old_file_and_shows_the_error) {
   OpenWithProfile();
   FillExampleFields();
-  GoToPage(9);
-  for (int i = 0; i < 20; ++i) Click(w->NSAddBtn);  // more than the limit below
   const std::string folder = TempPath("uploads");
   fs::create_directory(folder);
   const std::string path = folder + "/mygrid.inf";
-  WriteBytes(path, kOld);
+  // The example's last key: "Info=Professional edition with printing.\r\n".
+  const std::size_t whole = std::string(kExampleFile).size();
+  const struct {
+    const char* where;
+    rlim_t limit;
+  } limits[] = {{"a few keys into the file", 300}, {"inside the last key", whole - 20}};
 
-  const pid_t child = fork();
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{600, 600};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
-    SaveAs(path);
-    const bool reported = dialogs->messages.size() == 1 &&
-                          dialogs->messages[0].Text == "Unable to write to " + path + "." &&
-                          !w->AfterSaveLabel->Visible();
-    _exit(reported ? 0 : 1);
+  for (const auto& [where, size] : limits) {
+    SCOPED_TRACE(where);
+    WriteBytes(path, kOld);
+    const pid_t child = fork();
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{size, size};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+      SaveAs(path);
+      const bool reported = dialogs->messages.size() == 1 &&
+                            dialogs->messages[0].Text == "Unable to write to " + path + "." &&
+                            !w->AfterSaveLabel->Visible();
+      _exit(reported ? 0 : 1);
+    }
+    int status = -1;
+    if (!QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 20000)) {
+      kill(child, SIGKILL);  // a hung child would keep the test run's output open
+      waitpid(child, &status, 0);
+      FAIL() << "the child did not end";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the error was not shown as it should be";
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(NamesIn(folder), std::set<std::string>{"mygrid.inf"});
   }
-  int status = -1;
-  if (!QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 20000)) {
-    kill(child, SIGKILL);  // a hung child would keep the test run's output open
-    waitpid(child, &status, 0);
-    FAIL() << "the child did not end";
-  }
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the error was not shown as it should be";
-  EXPECT_EQ(ReadBytes(path), kOld);
-  EXPECT_EQ(NamesIn(folder), std::set<std::string>{"mygrid.inf"});
+  // Without a limit, the same save is whole.
+  SaveAs(path);
+  EXPECT_EQ(ReadBytes(path), kExampleFile);
 }

@@ -3,7 +3,9 @@
 // Windows-1252 file can hold. Text that the program puts in is never cut.
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMimeData>
 
 #include "harness.h"
 #include "person_input.h"
@@ -208,4 +210,63 @@ TEST_F(TypingLimits, composed_input_obeys_the_same_rules_as_typed_keys) {
   Focus(w->FName);
   commit(w->FName, QString::fromUtf8("\u00e9\u0416"));
   EXPECT_EQ(w->FName->Text(), "\xE9");
+}
+
+// A control character that got into a field would break its line in the file, or (a
+// NUL) make every save of it fail: none is kept, whether typed, pasted, dropped or
+// composed. Return in a memo
+// and a line break pasted into one stay line breaks.
+TEST_F(TypingLimits, control_characters_typed_pasted_or_composed_are_left_out) {
+  OpenWithAllFields();
+  QString controls = "a";
+  for (const char16_t c : {0x00, 0x01, 0x07, 0x08, 0x09, 0x0B, 0x0C, 0x1B, 0x1F, 0x7F})
+    controls += QChar(c) + QString("b");
+  const std::string kept = "abbbbbbbbbb";
+  auto commit = [](QWidget* target, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(target, &event);
+  };
+  auto drop = [](QWidget* target, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+  };
+  std::vector<Field> fields(std::begin(kEdits), std::end(kEdits));
+  fields.insert(fields.end(), std::begin(kMemos), std::end(kMemos));
+  for (const Field& field : fields) {
+    SCOPED_TRACE(field.name);
+    Reach(field);
+    QWidget* control = Control(field);
+    auto* edit = qobject_cast<TEdit*>(control);
+    auto* memo = qobject_cast<TMemo*>(control);
+    ASSERT_TRUE(edit || memo);
+    auto text = [&] { return edit ? edit->Text() : memo->Text(); };
+    auto clear = [&] { edit ? edit->Clear() : memo->SetText(""); };
+
+    clear();
+    person::TypeAny(control, controls);
+    EXPECT_EQ(text(), kept) << "typed";
+    clear();
+    Paste(control, controls);
+    EXPECT_EQ(text(), kept) << "pasted";
+    clear();
+    Focus(control);
+    drop(memo ? memo->viewport() : control, controls);
+    EXPECT_EQ(text(), kept) << "dropped";
+    clear();
+    Focus(control);
+    commit(control, controls);
+    EXPECT_EQ(text(), kept) << "composed";
+  }
+
+  // In a memo, only a line break goes in as itself.
+  GoToPage(4);
+  w->Description->SetText("");
+  Paste(w->Description, QString("a\r\nb\rc\nd") + QChar(0) + "e");
+  EXPECT_EQ(w->Description->Text(), "a\r\nb\r\nc\r\nde");
 }

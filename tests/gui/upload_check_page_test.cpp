@@ -86,6 +86,107 @@ TEST_F(UploadCheckPageTest, the_list_shows_the_findings_and_a_link_turns_to_the_
   EXPECT_EQ(Lines(), std::vector<std::string>{TUploadCheckList::kNothingFound});
 }
 
+// 253 characters, more than the 250 the description takes when typed.
+const std::string kLongDescription =
+    "String grid with sorting, column filters, grouping, printing, export to text and HTML, "
+    "cell editors for dates, numbers and lists, drag and drop of rows and columns, saved "
+    "layouts, and a designer for the whole look of the grid at design time and run time";
+
+// The example file with values and a section the fields cannot keep.
+std::string FileWithUnkeptValues() {
+  std::string file = kExampleFile;
+  auto replace = [&file](const std::string& from, const std::string& to) {
+    file.replace(file.find(from), from.size(), to);
+  };
+  replace("Version=1.1", "Version=1.10 build 2024-01-15");  // 21 characters
+  replace("Description=String grid with sorting and column filters.",
+          "Description=" + kLongDescription);
+  replace("Additional info=Text file ( extension txt )", "Additional info=PDF file");
+  replace("Delphi 3.0=N", "Delphi 3.0=yes");
+  return file + "[NetSales_3]\r\nID=GRID-ENT\r\nInfo=Enterprise edition.\r\n";
+}
+
+TEST_F(UploadCheckPageTest, an_opened_file_names_what_the_fields_cannot_keep_while_it_applies) {
+  const std::string path = TempPath("unkept.inf");
+  WriteBytes(path, FileWithUnkeptValues());
+  OpenWithProfile();
+  OpenFile(path);
+  GoToPage(10);
+  std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_NE(lines[1].find("page 3, Version</a>: The file's value has 21 characters, more than "
+                          "the 20 this field lets you type: the wizard keeps it, and Save will "
+                          "write it, whole."),
+            std::string::npos)
+      << lines[1];
+  EXPECT_NE(lines[2].find("page 4, Description</a>: The file's value has 253 characters, more "
+                          "than the 250 this field lets you type"),
+            std::string::npos)
+      << lines[2];
+  EXPECT_NE(lines[3].find("page 4, Additional info</a>: The file's value &quot;PDF file&quot; "
+                          "is none of the list's items, so the list shows none, and Save will "
+                          "write the key empty unless you pick one."),
+            std::string::npos)
+      << lines[3];
+  EXPECT_NE(lines[4].find("page 5, Delphi 3.0</a>: The file's value &quot;yes&quot; is neither "
+                          "Y nor N"),
+            std::string::npos)
+      << lines[4];
+  EXPECT_NE(lines[5].find("page 9, NetSales_3</a>: This section comes after the end of the "
+                          "NetSales list, which ends where NetSales_2 is missing: the wizard does "
+                          "not show it, and Save will leave it out."),
+            std::string::npos)
+      << lines[5];
+
+  // Each says truly what Save writes.
+  const std::string saved = TempPath("saved.inf");
+  SaveAs(saved);
+  const std::string bytes = ReadBytes(saved);
+  EXPECT_NE(bytes.find("Version=1.10 build 2024-01-15\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("Description=" + kLongDescription + "\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("Additional info=\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("Delphi 3.0=N\r\n"), std::string::npos) << bytes;
+  EXPECT_EQ(bytes.find("NetSales_3"), std::string::npos) << bytes;
+
+  // A finding goes once the person changes its value; the section's stays.
+  GoToPage(3);
+  Retype(w->FileVersion, "1.1");
+  GoToPage(4);
+  Choose(w->DescrFile, "HTML file ( extension htm )");
+  Focus(w->Description);
+  PressKey(w->Description, Qt::Key_End, Qt::ControlModifier);
+  for (int i = 0; i < 3; ++i) PressKey(w->Description, Qt::Key_Backspace);
+  GoToPage(10);
+  lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[1].find("page 5, Delphi 3.0</a>"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("page 9, NetSales_3</a>"), std::string::npos) << lines[2];
+  GoToPage(5);
+  Click(w->d30cb);
+  GoToPage(10);
+  ASSERT_EQ(Lines().size(), 2u);
+
+  // Its link shows the NetSales page.
+  ClickLink(Finding(1));
+  EXPECT_EQ(w->Notebook->PageIndex(), 9);
+  EXPECT_TRUE(w->NetSalesID->hasFocus());
+
+  // Clear ends them all; so does the next Open, which finds its file's own.
+  ClearFields(mrYes);
+  GoToPage(10);
+  for (const std::string& line : Lines())
+    EXPECT_EQ(line.find("NetSales_3"), std::string::npos) << line;
+  OpenFile(path);
+  GoToPage(10);
+  EXPECT_EQ(Lines().size(), 6u);
+  const std::string example = TempPath("mygrid.inf");
+  WriteBytes(example, kExampleFile);
+  SaveAs(TempPath("again.inf"));  // unchanged since, so the next Open asks nothing
+  OpenFile(example);
+  GoToPage(10);
+  EXPECT_EQ(Lines(), std::vector<std::string>{TUploadCheckList::kNothingFound});
+}
+
 TEST_F(UploadCheckPageTest, the_findings_take_the_keyboard_focus_and_return_follows_a_link) {
   using namespace person;
   OpenWithProfile();

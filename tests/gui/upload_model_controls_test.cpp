@@ -1,6 +1,8 @@
-// The window's controls agree with the one table of the file's keys: each key's control
-// is on the key's page and of the key's kind, and a drop-down list offers the key's
-// choice items in their order.
+// The window's controls agree with the one table of the file's keys: each key has a
+// control of its own, on the key's page and of the key's kind, and a drop-down list
+// offers the key's choice items in their order.
+#include <set>
+
 #include "core/upload_info.h"
 #include "harness.h"
 
@@ -10,10 +12,12 @@ class UploadModelControlsTest : public WindowTest {};
 
 TEST_F(UploadModelControlsTest, every_key_of_the_table_has_its_control_as_the_table_says) {
   OpenWindow();
+  std::set<QWidget*> controls;
   for (const TUploadKey& key : kUploadKeys) {
-    SCOPED_TRACE(key.Control);
-    auto* control = w->findChild<QWidget*>(key.Control);
+    SCOPED_TRACE(key.Key);
+    QWidget* control = w->ControlOfField(key.Field);
     ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(controls.insert(control).second) << "a second field shown by the same control";
     EXPECT_TRUE(w->Notebook->Page(key.Page)->isAncestorOf(control));
     if (qobject_cast<TEdit*>(control)) {
       EXPECT_EQ(key.Kind, TUploadKeyKind::Text);

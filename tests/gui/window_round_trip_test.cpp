@@ -5,6 +5,7 @@
 
 #include "harness.h"
 #include "core/join_lines.h"
+#include "core/letters_az.h"
 #include "core/net_sales.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(WindowTest, random_uploads_come_back_whole_after_save_clear_and_open) {
     w->NetSales->Clear();
     for (int i = random.Entries(); i > 0; --i) {
       std::string id = random.Text(40);
-      if (SameTextAZ(id, "Nothing more")) id += "!";  // that ID ends a list on reading
+      if (SameLettersAZ(id, "Nothing more")) id += "!";  // that ID ends a list on reading
       w->NetSales->AddItem(id.substr(0, 40), random.Prose(255));
     }
     if (w->NetSales->Count() > 0) w->NetSales->GoFirst();
