@@ -35,6 +35,8 @@ TEST(CommandLine, reads_a_file_or_one_option) {
       {{"-"}, "", "-", false},
       {{"--help"}, "--help", std::nullopt, false},
       {{"--version"}, "--version", std::nullopt, false},
+      {{"--check", "--json", "a.inf"}, "--check", std::nullopt, false},
+      {{"--set", "Version=1.2", "--output", "b.inf", "a.inf"}, "--set", std::nullopt, false},
       {{"a.inf", "b.inf"}, "", std::nullopt, true},
       {{"--version", "a.inf"}, "--version", std::nullopt, true},
       {{"--bogus"}, "", std::nullopt, true},
