@@ -22,4 +22,6 @@ echo "$package"
 if command -v lintian >/dev/null; then
   lintian --fail-on error,warning "$package"
   echo "lintian: no error, no warning"
+else
+  echo "lintian is not installed: the package is not checked"
 fi
