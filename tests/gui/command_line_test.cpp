@@ -65,6 +65,9 @@ TEST(CommandLine, help_and_version_print_and_a_usage_error_says_what_went_wrong)
   EXPECT_NE(out.str().find("Usage: quillbox [FILE]"), std::string::npos) << out.str();
   for (const TCommandLineOption& option : CommandLineOptions())
     EXPECT_NE(out.str().find(option.Name), std::string::npos) << option.Name;
+  // It fits a terminal of 80 columns.
+  std::istringstream help(out.str());
+  for (std::string line; std::getline(help, line);) EXPECT_LE(line.size(), 79u) << line;
   EXPECT_EQ(err.str(), "");
 
   out.str("");
