@@ -10,6 +10,7 @@ source "$root/scripts/setup.sh"
 ziq_setup dpkg-dev file
 
 build=${1:-"$root/build-package"}
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIQ_SANITIZE=OFF \
   -DZIQ_TESTS=OFF -DZIQ_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
