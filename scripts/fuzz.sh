@@ -5,8 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
 source "$root/scripts/setup.sh"
-ZIQ_PACKAGES+=(clang libclang-rt-dev)
-ziq_setup
+ziq_setup clang libclang-rt-dev
 
 build="$root/build-fuzz"
 [ -f "$build/CMakeCache.txt" ] ||

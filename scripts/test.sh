@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test through CTest on Qt's offscreen platform.
+# Installs what is missing (the build's and the tests' Debian packages: as root), builds
+# with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test through
+# CTest on Qt's offscreen platform.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
-ziq_setup
+ziq_setup "${ZIQ_TEST_PACKAGES[@]}"
 
 build="$root/build-test"
 [ -f "$build/CMakeCache.txt" ] ||

@@ -219,6 +219,17 @@ std::vector<UploadFinding> StillApplying(const std::vector<UploadFinding>& atOpe
 
 std::vector<UploadFinding> WithFileFindings(std::vector<UploadFinding> check,
                                             const std::vector<UploadFinding>& file) {
+  // A choice the file holds but the list lacks is named by the file's finding, which
+  // says more than the check's "none is chosen": one line for one field.
+  check.erase(std::remove_if(check.begin(), check.end(),
+                             [&](const UploadFinding& finding) {
+                               return UploadKey(finding.Field).Kind == TUploadKeyKind::Choice &&
+                                      std::any_of(file.begin(), file.end(),
+                                                  [&](const UploadFinding& named) {
+                                                    return named.Field == finding.Field;
+                                                  });
+                             }),
+              check.end());
   std::vector<UploadFinding> byPage = file;
   std::stable_sort(byPage.begin(), byPage.end(),
                    [](const UploadFinding& a, const UploadFinding& b) { return a.Page < b.Page; });

@@ -38,6 +38,7 @@ std::vector<UploadFinding> StillApplying(const std::vector<UploadFinding>& atOpe
                                          const UploadInfo& opened, const UploadInfo& now);
 
 // The check's findings with the file's findings merged in by page: on each page the
-// check's first, then the file's, each in their own order.
+// check's first, then the file's, each in their own order. A choice field named by the
+// file loses the check's finding that no item is picked.
 std::vector<UploadFinding> WithFileFindings(std::vector<UploadFinding> check,
                                             const std::vector<UploadFinding>& file);

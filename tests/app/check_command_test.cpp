@@ -1,81 +1,15 @@
 // quillbox --check, run as a user runs it: the built program, without a display.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "core/temp_folder.h"
+#include "app/run_quillbox.h"
 #include "example_files.h"
 
-extern char** environ;
-
 namespace {
-
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs quillbox with the arguments, with no display of any kind: a window would make
-// Qt give up. Fails the test if it runs longer than a generous deadline.
-TRun RunQuillbox(const std::vector<std::string>& args, const TempFolder& folder) {
-  const std::string outPath = folder.File("stdout.txt"), errPath = folder.File("stderr.txt");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string var = *e;
-    if (var.rfind("DISPLAY=", 0) == 0 || var.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
-        var.rfind("QT_QPA_PLATFORM=", 0) == 0)
-      continue;
-    env.push_back(var);
-  }
-  env.push_back("QT_QPA_PLATFORM=xcb");  // no X server to reach: Qt would abort
-  std::vector<std::string> argStrings = {ZIQ_QUILLBOX};
-  argStrings.insert(argStrings.end(), args.begin(), args.end());
-  std::vector<char*> argv, envp;
-  for (std::string& a : argStrings) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  TRun run;
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, ZIQ_QUILLBOX, &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << ZIQ_QUILLBOX;
-    return run;
-  }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  int wstatus = 0;
-  while (waitpid(pid, &wstatus, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &wstatus, 0);
-      ADD_FAILURE() << "quillbox --check did not end within 60 s";
-      return run;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  run.out = ReadBytes(outPath);
-  run.err = ReadBytes(errPath);
-  return run;
-}
 
 // The example with four faults the check finds.
 std::string FlawedFile() {
@@ -144,9 +78,6 @@ TEST_F(app_check_command, names_what_the_window_cannot_keep_of_a_file_and_what_s
                 "1, Author name: The file's value has 81 characters, more than the 80 this "
                 "field lets you type: the wizard keeps it, and Save will write it, whole.\n" +
                 at +
-                "3, File Status: No file status is chosen: pick Freeware, Shareware or "
-                "Document.\n" +
-                at +
                 "3, File Status: The file's value \"Gratis\" is none of the list's items, so "
                 "the list shows none, and Save will write the key empty unless you pick one.\n" +
                 at +
@@ -192,6 +123,53 @@ TEST_F(app_check_command, a_file_that_cannot_be_read_is_named_with_the_reason_an
   run = RunQuillbox({"--check"}, folder);
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err, "");
+}
+
+TEST_F(app_check_command, json_gives_the_same_findings_as_one_array_with_the_same_status) {
+  const std::string good = folder.File("mygrid.inf");
+  // A name that JSON must escape: a quote, a backslash, a tab and a byte that is not UTF-8.
+  const std::string flawed = folder.File("fl\"aw\\ed\t\xff.inf");
+  WriteBytes(good, kExampleFile);
+  WriteBytes(flawed, FlawedFile());
+  const std::string flawedJson = folder.File("fl\\\"aw\\\\ed\\u0009\\ufffd.inf");
+
+  TRun run = RunQuillbox({"--check", "--json", good}, folder);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "[]\n");
+  EXPECT_EQ(run.err, "");
+
+  // --json may also follow the files; the unreadable file still decides the status.
+  const std::string missing = folder.File("missing.inf");
+  run = RunQuillbox({"--check", good, flawed, missing, "--json"}, folder);
+  EXPECT_EQ(run.status, 2);
+  const std::string file = "{\"file\": \"" + flawedJson + "\", ";
+  EXPECT_EQ(run.out,
+            "[\n"
+            "  " +
+                file +
+                "\"page\": 1, \"field\": \"Author E-mail\", \"sentence\": \"This is not "
+                "an e-mail address: type it as name@host.domain, or leave it empty.\"},\n"
+                "  " +
+                file +
+                "\"page\": 2, \"field\": \"Filename\", \"sentence\": \"The file name "
+                "has capital letters: ZIQ names its files in small letters only.\"},\n"
+                "  " +
+                file +
+                "\"page\": 7, \"field\": \"Delphi 1.0\", \"sentence\": \"This names "
+                "the file being uploaded: give the file made for this other target.\"},\n"
+                "  " +
+                file +
+                "\"page\": 9, \"field\": \"NetSales_2 ID\", \"sentence\": \"Entry 2 "
+                "has the same product ID as entry 1: give each product its own, or delete the one "
+                "too many.\"}\n"
+                "]\n");
+  EXPECT_EQ(run.err, missing + ": cannot be read: No such file or directory\n");
+
+  // After "--", "--json" is a file's name.
+  run = RunQuillbox({"--check", "--", "--json"}, folder);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "--json: cannot be read: No such file or directory\n");
 }
 
 }  // namespace

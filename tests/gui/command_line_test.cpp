@@ -32,6 +32,8 @@ TEST(CommandLine, reads_a_file_or_one_option) {
       {{"-"}, "", "-", false},
       {{"--help"}, "--help", std::nullopt, false},
       {{"--version"}, "--version", std::nullopt, false},
+      {{"--check", "--json", "a.inf"}, "--check", std::nullopt, false},
+      {{"--set", "Version=1.2", "--output", "b.inf", "a.inf"}, "--set", std::nullopt, false},
       {{"a.inf", "b.inf"}, "", std::nullopt, true},
       {{"--version", "a.inf"}, "--version", std::nullopt, true},
       {{"--bogus"}, "", std::nullopt, true},
@@ -60,6 +62,9 @@ TEST(CommandLine, help_and_version_print_and_a_usage_error_says_what_went_wrong)
   EXPECT_NE(out.str().find("Usage: quillbox [FILE]"), std::string::npos) << out.str();
   for (const TCommandLineOption& option : CommandLineOptions())
     EXPECT_NE(out.str().find(option.Name), std::string::npos) << option.Name;
+  // It fits a terminal of 80 columns.
+  std::istringstream help(out.str());
+  for (std::string line; std::getline(help, line);) EXPECT_LE(line.size(), 79u) << line;
   EXPECT_EQ(err.str(), "");
 
   out.str("");

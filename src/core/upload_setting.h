@@ -1,0 +1,27 @@
+#pragma once
+// Fields of an upload set from a release script instead of the window: "KEY=VALUE",
+// the key as the upload information file names it and the value checked as the
+// window checks what a person types into the field.
+//
+// A bare key is looked up in the "ZIQ upload" section first, then in the others
+// ("ZIQ Support"); "SECTION/KEY" names a section ("Versions available/Delphi 1.0").
+// A NetSales entry is "NetSales_N/ID" or "NetSales_N/Info", for an existing entry or
+// for N one past the last, which adds an entry as the page's Add button does. Names
+// match without regard to the case of A to Z, as in the file. The "Uploader" section
+// is not set here: it comes from the uploader profile.
+#include <string>
+
+#include "core/upload_info.h"
+
+// Sets one "KEY=VALUE" (UTF-8) in the upload. Gives why it cannot, or empty when it
+// is set; a refused setting leaves the upload as it was. A value is refused when
+// Windows-1252 cannot hold one of its characters, when it holds a line break or
+// another control character, when it is longer than the field's typing limit, when a
+// flag is not "Y" or "N", when a choice is none of its list's items (a matching item
+// is written as the item's own text), and when a NetSales ID would end the list.
+std::string ApplyUploadSetting(UploadInfo& info, const std::string& keyAndValue);
+
+// What the window's drop-down lists make of an opened upload's choices: a value that
+// one of the list's items matches becomes that item's text. A value that none
+// matches is kept, so that nothing the file held is lost unsaid: the check names it.
+void MatchChoicesToListItems(UploadInfo& info);
