@@ -1,5 +1,6 @@
 #include "app/set_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <ostream>
@@ -8,6 +9,7 @@
 #include "app/check_command.h"
 #include "app/findings_printer.h"
 #include "core/ini_file.h"
+#include "core/unkept_values.h"
 #include "core/upload_info.h"
 #include "core/upload_setting.h"
 #include "core/whole_file_save.h"
@@ -106,6 +108,7 @@ int RunSetCommand(const std::vector<std::string>& operands, std::ostream& out, s
 
   UploadInfo info;
   std::optional<UploaderInfo> fileUploader;
+  std::vector<UploadFinding> unkeptOfFile;
   if (request.file) {
     const std::string why = WhyNotUploadFile(*request.file);
     if (!why.empty()) {
@@ -114,6 +117,7 @@ int RunSetCommand(const std::vector<std::string>& operands, std::ostream& out, s
     }
     TIniFile ini(*request.file);
     info = ReadUploadInfo(ini);
+    unkeptOfFile = FindUnkeptValues(ini, info);
     if (HasUploaderSection(ini)) fileUploader = ReadUploaderSection(ini);
     MatchChoicesToListItems(info);
   }
@@ -141,7 +145,24 @@ int RunSetCommand(const std::vector<std::string>& operands, std::ostream& out, s
   }
 
   TFindingsPrinter printer(out, request.format);
-  const int status = CheckUploadFile(request.output, printer, err);
+  int status = csNothingFound;
+  // What FILE held that OUT could not take (NetSales sections past the list's end, a
+  // flag neither Y nor N, a value the read cut) is named against FILE, unless the check
+  // of OUT below names the same field again.
+  TIniFile written(request.output);
+  const std::vector<UploadFinding> unkeptOfOutput =
+      FindUnkeptValues(written, ReadUploadInfo(written));
+  for (const UploadFinding& finding : unkeptOfFile) {
+    const bool namedAgain =
+        std::any_of(unkeptOfOutput.begin(), unkeptOfOutput.end(), [&](const UploadFinding& again) {
+          return again.Field == finding.Field && again.NetSaleEntry == finding.NetSaleEntry &&
+                 again.Key == finding.Key;
+        });
+    if (namedAgain) continue;
+    printer.Print(*request.file, finding);
+    status = csFound;
+  }
+  status = std::max(status, CheckUploadFile(request.output, printer, err));
   printer.Finish();
   return status;
 }

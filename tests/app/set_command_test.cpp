@@ -230,3 +230,18 @@ TEST_F(app_set_command, an_opened_choice_is_written_as_its_list_item_and_an_unkn
 }
 
 }  // namespace
+
+TEST_F(app_set_command, what_file_holds_that_the_output_cannot_keep_is_named_against_file) {
+  // A section after a gap in the numbers and a flag neither Y nor N are lost on the
+  // way from FILE to OUT: each is named against FILE.
+  WriteBytes(example, ExampleWith({{"Delphi 3.0=N", "Delphi 3.0=no"}}) +
+                          "[NetSales_3]\r\nID=GRID-ENT\r\nInfo=Enterprise edition.\r\n");
+  const TRun run = Run({"--set", "Version=1.2", "--output", out, example});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find(example + ": page 5, Delphi 3.0: The file's value \"no\" is neither Y"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(example + ": page 9, NetSales_3: "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(out + ":"), std::string::npos) << run.out;
+  EXPECT_EQ(ReadBytes(out), ExampleWith({{"Version=1.1", "Version=1.2"}}));
+}
