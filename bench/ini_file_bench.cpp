@@ -11,7 +11,7 @@
 
 #include "core/ini_file.h"
 #include "core/whole_file_save.h"
-#include "example_files.h"
+#include "support/example_files.h"
 
 namespace {
 

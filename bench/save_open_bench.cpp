@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "core/net_sales.h"
-#include "example_files.h"
 #include "platform/services.h"
+#include "support/example_files.h"
 #include "window/application_setup.h"
 #include "window/form_ziq_main.h"
 

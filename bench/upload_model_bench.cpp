@@ -11,7 +11,7 @@
 #include "core/upload_check.h"
 #include "core/upload_info.h"
 #include "core/whole_file_save.h"
-#include "example_files.h"
+#include "support/example_files.h"
 
 namespace {
 

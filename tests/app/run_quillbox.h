@@ -13,7 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/temp_folder.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 extern char** environ;
 

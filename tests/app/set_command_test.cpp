@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/run_quillbox.h"
-#include "example_files.h"
+#include "support/example_files.h"
 
 namespace {
 

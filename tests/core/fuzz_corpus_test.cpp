@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../fuzz/fuzz_targets.h"
-#include "temp_folder.h"
+#include "support/file_bytes.h"
 
 namespace {
 void Replay(const char* corpus, bool (*check)(const uint8_t*, std::size_t)) {

@@ -8,7 +8,8 @@
 
 #include "core/ini_file.h"
 #include "core/ini_text.h"
-#include "temp_folder.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace {
 

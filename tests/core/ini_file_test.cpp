@@ -8,8 +8,9 @@
 
 #include "core/ini_text.h"
 #include "core/whole_file_save.h"
-#include "example_files.h"
-#include "temp_folder.h"
+#include "support/example_files.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace {
 

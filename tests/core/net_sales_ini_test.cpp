@@ -6,8 +6,9 @@
 #include "core/ini_file.h"
 #include "core/net_sales.h"
 #include "core/whole_file_save.h"
-#include "faulty_file_system.h"
-#include "temp_folder.h"
+#include "support/faulty_file_system.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 #include "watched_list.h"
 
 namespace {

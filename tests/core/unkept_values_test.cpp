@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/ini_file.h"
-#include "core/temp_folder.h"
-#include "example_files.h"
+#include "support/example_files.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "example_files.h"
+#include "support/example_files.h"
 
 using F = TUploadField;
 

@@ -8,10 +8,11 @@
 
 #include "core/ini_file.h"
 #include "core/whole_file_save.h"
-#include "example_files.h"
-#include "faulty_file_system.h"
-#include "one_field_values.h"
-#include "temp_folder.h"
+#include "support/example_files.h"
+#include "support/faulty_file_system.h"
+#include "support/file_bytes.h"
+#include "support/one_field_values.h"
+#include "support/temp_folder.h"
 
 namespace {
 

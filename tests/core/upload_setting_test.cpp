@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "example_files.h"
+#include "support/example_files.h"
 
 namespace {
 

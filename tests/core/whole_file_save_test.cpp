@@ -20,9 +20,10 @@
 #include <thread>
 #include <vector>
 
-#include "example_files.h"
-#include "faulty_file_system.h"
-#include "temp_folder.h"
+#include "support/example_files.h"
+#include "support/faulty_file_system.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 

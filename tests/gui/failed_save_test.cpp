@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "core/ini_file.h"
-#include "faulty_file_system.h"
+#include "support/faulty_file_system.h"
 #include "upload_info_steps.h"
 
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "core/net_sales.h"
-#include "core/temp_folder.h"
 #include "person_input.h"
+#include "support/file_bytes.h"
 
 int ScriptedDialogs::MessageBox(const TMessageRequest& request) {
   messages.push_back(request);

@@ -2,7 +2,7 @@
 // given to one control is saved in that field's key and changes no other key, and a
 // file (or, for the uploader's fields, the profile) holding the value in that key alone
 // shows it in that control. Two fields swapped in the mapping show.
-#include "one_field_values.h"
+#include "support/one_field_values.h"
 #include "upload_info_steps.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "core/ini_file.h"
 #include "core/net_sales.h"
-#include "core/temp_folder.h"
-#include "faulty_file_system.h"
 #include "harness.h"
+#include "support/faulty_file_system.h"
+#include "support/file_bytes.h"
 
 namespace {
 // Makes the window's saves go through a file system that fails as set, while it lives.

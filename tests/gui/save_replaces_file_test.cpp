@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <set>
 
-#include "core/temp_folder.h"
+#include "support/file_bytes.h"
 #include "upload_info_steps.h"
 
 namespace fs = std::filesystem;

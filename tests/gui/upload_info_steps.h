@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <string>
 
-#include "example_files.h"
 #include "harness.h"
+#include "support/example_files.h"
 
 class UploadInfoTest : public WindowTest {
  protected:

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/temp_folder.h"
-#include "example_files.h"
+#include "support/example_files.h"
+#include "support/file_bytes.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
