@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "button_glyphs.h"
 #include "harness.h"
 #include "platform/label.h"
 #include "platform/panel.h"
@@ -109,11 +110,7 @@ TEST_F(ControlLook, label_lines_are_spaced_17_pixels_apart_in_the_windows_font) 
 // its sizes. (At twice the scale: high_density_test.)
 TEST_F(ControlLook, every_picture_is_there_at_its_size) {
   if (qGuiApp->devicePixelRatio() != 1.0) GTEST_SKIP() << "needs a scale of 1";
-  for (QPixmap (*glyph)() :
-       {&glyphs::ArrowRight, &glyphs::ArrowLeft, &glyphs::FaceInCap, &glyphs::CheckMark,
-        &glyphs::HandWithPen, &glyphs::RedArrowLeft, &glyphs::FolderMinus, &glyphs::FolderPlus,
-        &glyphs::FirstRecord, &glyphs::PriorRecord, &glyphs::NextRecord, &glyphs::LastRecord,
-        &glyphs::RedCross, &glyphs::OpenDoor}) {
+  for (TGlyph glyph : kButtonGlyphs) {
     const QPixmap picture = glyph();
     EXPECT_EQ(picture.size(), QSize(16, 16));
     EXPECT_EQ(picture.devicePixelRatio(), 1.0);

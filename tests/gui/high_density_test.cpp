@@ -3,6 +3,7 @@
 // test command starts it so.
 #include <QGuiApplication>
 
+#include "button_glyphs.h"
 #include "harness.h"
 #include "window/glyphs.h"
 
@@ -26,11 +27,7 @@ TEST_F(HighDensity, pictures_are_painted_at_twice_the_pixels) {
   const QPixmap& thanks = w->SupportImage->Picture();
   EXPECT_EQ(thanks.devicePixelRatio(), 2.0);
   EXPECT_EQ(thanks.size(), QSize(200, 60));
-  for (QPixmap (*glyph)() :
-       {&glyphs::ArrowRight, &glyphs::ArrowLeft, &glyphs::FaceInCap, &glyphs::CheckMark,
-        &glyphs::HandWithPen, &glyphs::RedArrowLeft, &glyphs::FolderMinus, &glyphs::FolderPlus,
-        &glyphs::FirstRecord, &glyphs::PriorRecord, &glyphs::NextRecord, &glyphs::LastRecord,
-        &glyphs::RedCross, &glyphs::OpenDoor}) {
+  for (TGlyph glyph : kButtonGlyphs) {
     const QPixmap picture = glyph();
     EXPECT_EQ(picture.devicePixelRatio(), 2.0);
     EXPECT_EQ(picture.size(), QSize(32, 32));
