@@ -95,6 +95,11 @@ TIniFile::TIniFile(std::string FileName) : impl_(std::make_unique<Impl>()) {
   impl_->fileName = std::move(FileName);
 }
 
+TIniFile::TIniFile(std::string FileName, std::string Text) : TIniFile(std::move(FileName)) {
+  impl_->text.Assign(std::move(Text));
+  impl_->loaded = true;
+}
+
 TIniFile::TIniFile(std::string FileName, TFileSystem& Files, int Fd)
     : TIniFile(std::move(FileName)) {
   impl_->files = &Files;

@@ -22,6 +22,9 @@ class EIniWriteError : public std::runtime_error {
 class TIniFile {
  public:
   explicit TIniFile(std::string FileName);
+  // An accessor that reads the given text (a file read and converted beforehand, see
+  // file_text.h) in place of the file's; FileName names it in messages.
+  TIniFile(std::string FileName, std::string Text);
   ~TIniFile();
   TIniFile(const TIniFile&) = delete;
   TIniFile& operator=(const TIniFile&) = delete;

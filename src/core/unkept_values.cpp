@@ -14,20 +14,29 @@ namespace {
 // What a read gives for a missing key: no value can hold a line break.
 const std::string kMissingKey = "\n";
 
-UploadFinding FieldFinding(TUploadField field, const std::string& sentence) {
+// What Open cannot keep is written otherwise by Save: a warning, unless it is kept whole.
+UploadFinding FieldFinding(TUploadField field, const char* rule, const std::string& sentence,
+                           FindingSeverity severity = FindingSeverity::Warning) {
   const TUploadKey& key = UploadKey(field);
-  return {field, key.Page, key.Key, sentence};
+  return {field, key.Page, key.Key, sentence, -1, severity, rule};
 }
 
-UploadFinding EntryFinding(TUploadField field, int entry, const std::string& sentence) {
+UploadFinding EntryFinding(TUploadField field, int entry, const char* rule,
+                           const std::string& sentence) {
   const TUploadKey& key = UploadKey(field);
   const int number = entry + 1;
-  return {field, key.Page, NetSaleSection(number) + " " + key.Key,
-          "Entry " + std::to_string(number) + " " + sentence, entry};
+  return {field,
+          key.Page,
+          NetSaleSection(number) + " " + key.Key,
+          "Entry " + std::to_string(number) + " " + sentence,
+          entry,
+          FindingSeverity::Warning,
+          rule};
 }
 
 UploadFinding SectionFinding(const std::string& section, const std::string& sentence) {
-  return {TUploadField::NetSaleID, UploadKey(TUploadField::NetSaleID).Page, section, sentence};
+  return {TUploadField::NetSaleID,  UploadKey(TUploadField::NetSaleID).Page, section, sentence, -1,
+          FindingSeverity::Warning, "netsales-section-not-reached"};
 }
 
 std::string Quoted(const std::string& value) {
@@ -56,13 +65,14 @@ void TextValue(TIniFile& ini, const TUploadKey& row, const std::string& missing,
   const std::string whole = ini.ReadWholeString(row.Section, row.Key, missing);
   const std::string cut = HowCut(whole, read, kReadLimit);
   if (!cut.empty()) {
-    found.push_back(FieldFinding(row.Field, "The file's value " + cut));
+    found.push_back(FieldFinding(row.Field, "value-cut", "The file's value " + cut));
   } else if (row.TypingLimit > 0 && read.size() > row.TypingLimit) {
     found.push_back(FieldFinding(
-        row.Field, "The file's value has " + std::to_string(read.size()) +
-                       " characters, more than the " + std::to_string(row.TypingLimit) +
-                       " this field lets you type: the wizard keeps it, and Save will write it, "
-                       "whole."));
+        row.Field, "value-longer-than-typed",
+        "The file's value has " + std::to_string(read.size()) + " characters, more than the " +
+            std::to_string(row.TypingLimit) +
+            " this field lets you type: the wizard keeps it, and Save will write it, whole.",
+        FindingSeverity::Note));
   }
 }
 
@@ -71,17 +81,19 @@ void UploadValue(TIniFile& ini, const TUploadKey& row, std::vector<UploadFinding
   switch (row.Kind) {
     case TUploadKeyKind::Choice:
       if (!value.empty() && FindChoiceItem(row.Field, value) < 0)
-        found.push_back(FieldFinding(
-            row.Field, "The file's value " + Quoted(value) +
-                           " is none of the list's items, so the list shows none, and Save will "
-                           "write the key empty unless you pick one."));
+        found.push_back(
+            FieldFinding(row.Field, "choice-not-an-item",
+                         "The file's value " + Quoted(value) +
+                             " is none of the list's items, so the list shows none, and Save will "
+                             "write the key empty unless you pick one."));
       break;
     case TUploadKeyKind::Flag:
       if (!value.empty() && value != "Y" && value != "N")
-        found.push_back(FieldFinding(
-            row.Field, "The file's value " + Quoted(value) +
-                           " is neither Y nor N, so the box shows no tick, and Save will write "
-                           "N unless you tick it."));
+        found.push_back(
+            FieldFinding(row.Field, "flag-not-y-or-n",
+                         "The file's value " + Quoted(value) +
+                             " is neither Y nor N, so the box shows no tick, and Save will write "
+                             "N unless you tick it."));
       break;
     case TUploadKeyKind::Text:
     case TUploadKeyKind::Joined:
@@ -119,17 +131,18 @@ void NetSalesEntries(TIniFile& ini, const std::vector<NetSaleEntry>& entries,
     const std::string idCut =
         HowCut(wholeID, entries[i].ID, std::to_string(id.TypingLimit) + " an entry keeps");
     if (!idCut.empty())
-      found.push_back(EntryFinding(TUploadField::NetSaleID, i, "has an ID that " + idCut));
+      found.push_back(
+          EntryFinding(TUploadField::NetSaleID, i, "value-cut", "has an ID that " + idCut));
     const std::string wholeInfo = ini.ReadWholeString(section, info.Key, kMissingKey);
     if (wholeInfo == kMissingKey) {
-      found.push_back(EntryFinding(TUploadField::NetSaleInfo, i,
+      found.push_back(EntryFinding(TUploadField::NetSaleInfo, i, "netsales-info-missing",
                                    "has no Info key, so its description reads as \"Nothing "
                                    "more\", which Save will write."));
     } else {
       const std::string cut = HowCut(wholeInfo, entries[i].Info, kReadLimit);
       if (!cut.empty())
-        found.push_back(
-            EntryFinding(TUploadField::NetSaleInfo, i, "has a description that " + cut));
+        found.push_back(EntryFinding(TUploadField::NetSaleInfo, i, "value-cut",
+                                     "has a description that " + cut));
     }
   }
 

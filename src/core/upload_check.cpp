@@ -133,57 +133,66 @@ std::string ReadAsAnother(const std::string& value, const std::string& subject) 
 
 class Findings {
  public:
-  void Add(TUploadField field, const std::string& sentence) {
+  void Add(TUploadField field, const char* rule, const std::string& sentence,
+           FindingSeverity severity = FindingSeverity::Problem) {
     const TUploadKey& key = UploadKey(field);
-    list_.push_back({field, key.Page, key.Key, sentence});
+    list_.push_back({field, key.Page, key.Key, sentence, -1, severity, rule});
   }
-  void AddEntry(TUploadField field, std::size_t entry, const std::string& sentence) {
+  void AddEntry(TUploadField field, std::size_t entry, const char* rule,
+                const std::string& sentence, FindingSeverity severity = FindingSeverity::Problem) {
     const TUploadKey& key = UploadKey(field);
     const int number = static_cast<int>(entry) + 1;
     list_.push_back({field, key.Page, NetSaleSection(number) + " " + key.Key,
-                     "Entry " + std::to_string(number) + " " + sentence, static_cast<int>(entry)});
+                     "Entry " + std::to_string(number) + " " + sentence, static_cast<int>(entry),
+                     severity, rule});
   }
   // A required value left empty.
-  void Required(TUploadField field, const std::string& value, const std::string& sentence) {
-    if (Blank(value)) Add(field, sentence);
+  void Required(TUploadField field, const std::string& value, const char* rule,
+                const std::string& sentence) {
+    if (Blank(value)) Add(field, rule, sentence);
   }
   // A choice left without an item: empty, or, in a file edited by hand, a value that
   // is none of the items, for which the wizard shows none either.
-  void RequiredChoice(TUploadField field, const std::string& value, const std::string& sentence) {
-    if (FindChoiceItem(field, value) < 0) Add(field, sentence);
+  void RequiredChoice(TUploadField field, const std::string& value, const char* rule,
+                      const std::string& sentence) {
+    if (FindChoiceItem(field, value) < 0) Add(field, rule, sentence);
   }
   // A written value that the archive's reader takes for another one.
   void ReadBack(TUploadField field, const std::string& value) {
     const std::string sentence = ReadAsAnother(value, "The value");
-    if (!sentence.empty()) Add(field, sentence);
+    if (!sentence.empty()) Add(field, kReadAsAnother, sentence, FindingSeverity::Warning);
   }
   void ReadBackEntry(TUploadField field, std::size_t entry, const std::string& value,
                      const char* subject) {
     const std::string sentence = ReadAsAnother(value, subject);
-    if (!sentence.empty()) AddEntry(field, entry, sentence);
+    if (!sentence.empty())
+      AddEntry(field, entry, kReadAsAnother, sentence, FindingSeverity::Warning);
   }
   // A file name on the site: 8+3 in small letters, as the archive names its files.
   void ShortName(TUploadField field, const std::string& name, const std::string& what) {
     if (!EightPlusThree(name))
-      Add(field, what +
-                     " is not an 8+3 name: use up to eight characters, a dot and up to three "
-                     "more, as in mygrid.zip.");
+      Add(field, "name-not-8.3",
+          what +
+              " is not an 8+3 name: use up to eight characters, a dot and up to three "
+              "more, as in mygrid.zip.");
     if (HasUpper(name))
-      Add(field, what + " has capital letters: ZIQ names its files in small letters only.");
+      Add(field, "name-capital-letters",
+          what + " has capital letters: ZIQ names its files in small letters only.");
   }
   std::vector<UploadFinding> Take() { return std::move(list_); }
 
  private:
+  static constexpr const char* kReadAsAnother = "read-as-another-value";
   std::vector<UploadFinding> list_;
 };
 
 void CheckUploader(const UploaderInfo& uploader, Findings& found) {
-  found.Required(TUploadField::AuthorName, uploader.AuthorName,
+  found.Required(TUploadField::AuthorName, uploader.AuthorName, "author-name-empty",
                  "The author's name is empty: type your name on the uploader page.");
   found.ReadBack(TUploadField::AuthorName, uploader.AuthorName);
   const std::string mail = TrimBlanks(uploader.AuthorEMail);
   if (!mail.empty() && !EMailAddress(mail))
-    found.Add(TUploadField::AuthorEMail,
+    found.Add(TUploadField::AuthorEMail, "e-mail-not-an-address",
               "This is not an e-mail address: type it as name@host.domain, or leave it empty.");
   found.ReadBack(TUploadField::AuthorEMail, uploader.AuthorEMail);
   found.ReadBack(TUploadField::AuthorURL, uploader.AuthorURL);
@@ -196,7 +205,7 @@ void CheckUploader(const UploaderInfo& uploader, Findings& found) {
 void CheckFile(const UploadInfo& info, Findings& found) {
   const std::string name = TrimBlanks(info.FileName);
   if (name.empty())
-    found.Add(TUploadField::FileName,
+    found.Add(TUploadField::FileName, "file-name-empty",
               "The file name is empty: type the name of the archive you upload.");
   else
     found.ShortName(TUploadField::FileName, name, "The file name");
@@ -205,19 +214,19 @@ void CheckFile(const UploadInfo& info, Findings& found) {
   const std::string url = TrimBlanks(info.FileURL);
   if (info.StoreOnlyLink) {
     if (url.empty())
-      found.Add(TUploadField::FileURL,
+      found.Add(TUploadField::FileURL, "file-url-empty",
                 "Only a link is to be stored, but the file directory URL is empty: type it, or "
                 "keep a copy on ZIQ.");
     else if (HasSpace(url))
-      found.Add(TUploadField::FileURL,
+      found.Add(TUploadField::FileURL, "file-url-blank",
                 "The file directory URL holds a blank, which no address may: remove it, or "
                 "write it as %20.");
     else if (!DirectoryAddress(url))
-      found.Add(TUploadField::FileURL,
+      found.Add(TUploadField::FileURL, "file-url-not-a-directory",
                 "The file directory URL is not a host and folder, nor an http, https or ftp "
                 "address: type it as host/folder/, with http:// or ftp:// in front if you like.");
     else if (url.back() != '/')
-      found.Add(TUploadField::FileURL,
+      found.Add(TUploadField::FileURL, "file-url-no-final-slash",
                 "The file directory URL does not end in \"/\": add one, so that it and the file "
                 "name give the file's address.");
   }
@@ -230,17 +239,17 @@ void CheckFile(const UploadInfo& info, Findings& found) {
 }
 
 void CheckFileInfo(const UploadInfo& info, Findings& found) {
-  found.Required(TUploadField::Version, info.Version,
+  found.Required(TUploadField::Version, info.Version, "version-empty",
                  "The version is empty: type the version of the uploaded file.");
   found.ReadBack(TUploadField::Version, info.Version);
   // A choice is written as its item's text, and no item begins or ends with a blank.
-  found.RequiredChoice(TUploadField::FileStatus, info.FileStatus,
+  found.RequiredChoice(TUploadField::FileStatus, info.FileStatus, "file-status-none",
                        "No file status is chosen: pick Freeware, Shareware or Document.");
-  found.RequiredChoice(TUploadField::FullSource, info.FullSource,
+  found.RequiredChoice(TUploadField::FullSource, info.FullSource, "full-source-none",
                        "It is not said whether the full source is included: pick one of the two.");
-  found.RequiredChoice(TUploadField::Category, info.Category,
+  found.RequiredChoice(TUploadField::Category, info.Category, "category-none",
                        "No category is chosen: pick the one that fits the upload best.");
-  found.Required(TUploadField::Description, info.Description,
+  found.Required(TUploadField::Description, info.Description, "description-empty",
                  "The description is empty: say in a few words what the upload does.");
   found.ReadBack(TUploadField::Description, info.Description);
   found.ReadBack(TUploadField::Note, info.Note);
@@ -261,11 +270,11 @@ void CheckOtherFiles(const UploadInfo& info, Findings& found) {
       const std::string name = slash == std::string::npos ? value : value.substr(slash + 1);
       if ((slash != std::string::npos && !PathPart(value.substr(0, slash))) ||
           name.find_first_of("/\\") != std::string::npos)
-        found.Add(field,
+        found.Add(field, "other-file-not-a-name",
                   "This is not a file name: give the other upload's file name, behind one folder "
                   "and \"/\" if need be, as in d30free/mygrid3.zip.");
       else if (SameLettersAZ(value, TrimBlanks(info.FileName)))
-        found.Add(field,
+        found.Add(field, "other-file-is-this-file",
                   "This names the file being uploaded: give the file made for this other "
                   "target.");
       else
@@ -282,15 +291,15 @@ void CheckNetSales(const std::vector<NetSaleEntry>& entries, Findings& found) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string& id = entries[i].ID;
     if (Blank(id)) {
-      found.AddEntry(TUploadField::NetSaleID, i,
+      found.AddEntry(TUploadField::NetSaleID, i, "netsales-id-empty",
                      "has no product ID: type the store's ID of the product, or delete the "
                      "entry.");
     } else if (SameLettersAZ(id, kNothingMore)) {
-      found.AddEntry(TUploadField::NetSaleID, i,
+      found.AddEntry(TUploadField::NetSaleID, i, "netsales-id-ends-list",
                      "has the ID \"Nothing more\", which ends the list when the file is read: "
                      "give it the store's ID.");
     } else if (const auto [earlier, isNew] = first.emplace(id, i); !isNew) {
-      found.AddEntry(TUploadField::NetSaleID, i,
+      found.AddEntry(TUploadField::NetSaleID, i, "netsales-id-duplicate",
                      "has the same product ID as entry " + std::to_string(earlier->second + 1) +
                          ": give each product its own, or delete the one too many.");
     }
@@ -300,6 +309,18 @@ void CheckNetSales(const std::vector<NetSaleEntry>& entries, Findings& found) {
 }
 
 }  // namespace
+
+const char* SeverityWord(FindingSeverity severity) {
+  switch (severity) {
+    case FindingSeverity::Problem:
+      return "error";
+    case FindingSeverity::Warning:
+      return "warning";
+    case FindingSeverity::Note:
+      return "note";
+  }
+  return "error";
+}
 
 std::vector<UploadFinding> CheckUpload(const UploadInfo& info) {
   Findings found;

@@ -82,6 +82,13 @@ std::string NetSaleSection(int number) {
   return UploadKey(TUploadField::NetSaleID).Section + std::to_string(number);
 }
 
+std::string CommandLineKey(TUploadField field, int netSaleEntry) {
+  const TUploadKey& row = UploadKey(field);
+  const std::string section =
+      netSaleEntry >= 0 ? NetSaleSection(netSaleEntry + 1) : std::string(row.Section);
+  return section + "/" + row.Key;
+}
+
 const std::vector<std::string>& ChoiceItems(TUploadField field) {
   static const std::vector<std::string> none;
   static const std::vector<std::string> status = {"Freeware", "Shareware", "Document"};

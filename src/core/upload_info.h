@@ -158,6 +158,11 @@ inline constexpr std::size_t kMaxNetSaleEntries = 32767;
 // The section name of the NetSales entry with this number (counted from 1).
 std::string NetSaleSection(int number);
 
+// A key as the command line names it, "SECTION/KEY": "ZIQ upload/Version",
+// "Versions available/Delphi 1.0", and for a NetSales field of the entry at this
+// position (from 0) "NetSales_1/ID".
+std::string CommandLineKey(TUploadField field, int netSaleEntry = -1);
+
 // The item texts of a choice key, in list order; empty for any other key.
 const std::vector<std::string>& ChoiceItems(TUploadField field);
 

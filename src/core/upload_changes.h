@@ -1,0 +1,20 @@
+#pragma once
+// What differs between two states of one upload: the file as opened (or last saved)
+// and the upload as it stands, as the last page and --dry-run list it before a save.
+#include <string>
+#include <vector>
+
+#include "core/upload_info.h"
+
+struct UploadChange {
+  TUploadField Field;     // for a NetSales entry added or removed: NetSaleID
+  int NetSaleEntry = -1;  // a NetSales entry's position from 0 (in `after`, or in
+                          // `before` for a removed one); -1 for the other fields
+  std::string Key;        // as the command line names it: "ZIQ upload/Version"
+  std::string Old;        // the values, Windows-1252 as in the file; empty for none
+  std::string New;
+  std::string Sentence;  // one line, UTF-8: "Version: 1.1 → 1.2"
+};
+
+// The changes from `before` to `after`, in page order.
+std::vector<UploadChange> ListUploadChanges(const UploadInfo& before, const UploadInfo& after);
