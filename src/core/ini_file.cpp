@@ -155,3 +155,14 @@ void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
     impl_->Rewrite(edit);
   }
 }
+
+std::vector<ini::TIniLine> TIniFile::ReadLines() {
+  impl_->Load();
+  return impl_->text.Lines();
+}
+
+void TIniFile::WriteLine(const std::string& Line) {
+  if (impl_->fd < 0 || impl_->failed || Line.find_first_of("\r\n") != std::string::npos)
+    impl_->Fail();
+  impl_->Append(impl_->text.PlanAppendLine(Line));
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/file_system.h"
+#include "core/ini_text.h"
 
 // Raised when a key cannot be written. Its message is "Unable to write to <path>".
 class EIniWriteError : public std::runtime_error {
@@ -53,6 +54,14 @@ class TIniFile {
   // ";" or "["), is refused with EIniWriteError; so is every write after a failed one,
   // and every write through an accessor opened by path.
   void WriteString(const std::string& Section, const std::string& Ident, const std::string& Value);
+
+  // Every line of the file in file order, with the section and key it is read as.
+  std::vector<ini::TIniLine> ReadLines();
+
+  // Adds a line as it stands at the end of the new file of a whole-file save: a line
+  // that an opened file held and no field reads. One with a line break is refused with
+  // EIniWriteError, as are the writes WriteString refuses.
+  void WriteLine(const std::string& Line);
 
  private:
   friend class TWholeFileSave;

@@ -68,6 +68,61 @@ std::vector<std::string> TIniText::SectionNames() const {
   return names;
 }
 
+std::vector<TIniLine> TIniText::Lines() const {
+  std::vector<TIniLine> lines;
+  std::unordered_map<std::string, bool> seenSections;
+  std::unordered_map<std::string, bool> seenKeys;  // of the current section, when it is read
+  bool inSection = false;
+  bool firstSection = false;
+  std::string section;
+  const std::size_t size = bytes_.size();
+  std::size_t pos = 0;
+  while (pos < size) {
+    const std::size_t end = LineEnd(pos);
+    TIniLine line;
+    line.Text.assign(bytes_, pos, end - pos);
+    std::size_t begin = pos;
+    while (begin < end && IsBlank(bytes_[begin])) ++begin;
+    const std::string_view text(bytes_.data() + begin, end - begin);
+    std::size_t close = std::string_view::npos;
+    if (text.empty()) {
+      line.Kind = TIniLine::TKind::Blank;
+    } else if (text.front() == ';' ||
+               (text.front() == '[' && (close = text.rfind(']')) == std::string_view::npos)) {
+      line.Kind = TIniLine::TKind::Other;  // a comment, or a "[" that opens no section
+    } else if (text.front() == '[') {
+      line.Kind = TIniLine::TKind::Section;
+      section = NormalName(text.substr(1, close - 1));
+      inSection = true;
+      firstSection = seenSections.try_emplace(Fold(section), true).second;
+      seenKeys.clear();
+    } else if (const std::size_t equals = text.find('='); equals != std::string_view::npos) {
+      line.Kind = TIniLine::TKind::Key;
+      line.Key = NormalName(text.substr(0, equals));
+      line.FirstKey =
+          inSection && firstSection && seenKeys.try_emplace(Fold(line.Key), true).second;
+    } else {
+      line.Kind = TIniLine::TKind::Other;
+    }
+    line.InSection = inSection;
+    line.Section = section;
+    line.FirstSection = firstSection;
+    lines.push_back(std::move(line));
+    pos = end;
+    if (pos < size)
+      pos += (bytes_[pos] == '\r' && pos + 1 < size && bytes_[pos + 1] == '\n') ? 2 : 1;
+  }
+  return lines;
+}
+
+TEdit TIniText::PlanAppendLine(std::string_view line) const {
+  const bool lastLineOpen = !bytes_.empty() && bytes_.back() != '\n' && bytes_.back() != '\r';
+  std::string bytes = lastLineOpen ? "\r\n" : "";
+  bytes += line;
+  bytes += "\r\n";
+  return {bytes_.size(), 0, std::move(bytes), true};
+}
+
 TEdit TIniText::PlanWrite(const std::string& section, const std::string& key,
                           std::string_view value) const {
   // A line added after an unfinished last line needs a line break in front.

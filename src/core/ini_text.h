@@ -34,6 +34,23 @@ struct TEdit {
   bool AddsLines = false;
 };
 
+// One line of the file as the reader sees it.
+struct TIniLine {
+  enum class TKind {
+    Blank,    // nothing but blanks
+    Other,    // a comment, or a line that is neither section nor key
+    Section,  // opens a section
+    Key,      // a key, also one that no section holds
+  };
+  TKind Kind = TKind::Blank;
+  std::string Text;           // as it stands, without its line break
+  bool InSection = false;     // false before the first section
+  std::string Section;        // NormalName'd: the section the line is in, or the one it opens
+  bool FirstSection = false;  // in (or opening) the first section of that name, the one read
+  std::string Key;            // for a key: its NormalName'd name
+  bool FirstKey = false;      // the key a read finds: the first of its name in a read section
+};
+
 class TIniText {
  public:
   // Takes the file's bytes (empty for a missing file) and indexes them.
@@ -50,6 +67,9 @@ class TIniText {
   // place; later sections of the same name are ignored).
   std::vector<std::string> SectionNames() const;
 
+  // Every line in file order, as the reader takes it.
+  std::vector<TIniLine> Lines() const;
+
   // The edit that sets a key, placing a new key at the end of its section and a new
   // section at the end of the file. Names must be NormalName'd.
   TEdit PlanWrite(const std::string& section, const std::string& key, std::string_view value) const;
@@ -61,6 +81,9 @@ class TIniText {
 
   // The bytes with the edit made, for writing the file anew.
   std::string Edited(const TEdit& edit) const;
+
+  // The edit that adds one line as it stands at the end of the file.
+  TEdit PlanAppendLine(std::string_view line) const;
 
   // Makes an append edit, indexing only the new lines.
   void Append(const TEdit& edit);

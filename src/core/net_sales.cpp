@@ -117,7 +117,7 @@ void TNetSales::SaveToIniFile(TIniFile& IniFile) {
   try {
     for (int i = 0; i < Count(); ++i) {
       FItemIndex = static_cast<int16_t>(i);
-      WriteNetSaleSection(IniFile, i + 1, {GetCurrentID(), GetCurrentInfoText()});
+      WriteNetSaleSection(IniFile, i + 1, {GetCurrentID(), GetCurrentInfoText(), FItems[i]->Kept});
     }
   } catch (...) {
     finish();
@@ -128,7 +128,7 @@ void TNetSales::SaveToIniFile(TIniFile& IniFile) {
 
 int TNetSales::EntryEndingTheList() const {
   for (int i = 0; i < Count(); ++i)
-    if (SameLettersAZ(FItems[i]->ID(), kNothingMore)) return i;
+    if (EndsNetSalesList(FItems[i]->ID())) return i;
   return -1;
 }
 
@@ -140,6 +140,7 @@ void TNetSales::LoadEntries(const std::vector<NetSaleEntry>& entries) {
   for (const NetSaleEntry& entry : entries) {
     if (std::size_t(Count()) >= kMaxNetSaleEntries) break;
     DoAddItem(entry.ID, entry.Info);
+    FItems[FItemIndex]->Kept = entry.Kept;  // the new entry is the current one
   }
   FItemIndex = -1;
   if (Count() > 0) SetItemIndex(0);

@@ -21,6 +21,8 @@ class TNetSaleObject {
   void SetID(const std::string& id);  // keeps the first 40 characters
 
   TStrings Info;  // the description lines, owned by the entry
+  // The other lines its section held in the opened file, written back after its keys.
+  KeptLineList Kept;
 
   void AddInfoLine(const std::string& line);
   std::string GetInfoText() const;  // JoinLines of Info
@@ -70,8 +72,9 @@ class TNetSales {
   // notification each, then makes the first entry current with one notification.
   void LoadEntries(const std::vector<NetSaleEntry>& entries);
 
-  // The position of the first entry whose ID is "Nothing more" in any letter case, or
-  // -1. Reading a file ends the list at such an entry, losing it and all after it.
+  // The position of the first entry whose ID reads back as "Nothing more" (see
+  // EndsNetSalesList), or -1. Reading a file ends the list at such an entry, losing it
+  // and all after it.
   int EntryEndingTheList() const;
 
  private:

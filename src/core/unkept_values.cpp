@@ -102,25 +102,79 @@ void UploadValue(TIniFile& ini, const TUploadKey& row, std::vector<UploadFinding
   }
 }
 
-// A NetSales section's number: "NetSales_" (in any letter case) and a number without
-// leading zeros, as the list reads it; 0 for any other section. Numbers too large for
-// any list count as the largest.
 long long NetSalesNumber(std::string_view section) {
-  const std::string_view prefix = UploadKey(TUploadField::NetSaleID).Section;
-  if (section.size() <= prefix.size() || !SameLettersAZ(section.substr(0, prefix.size()), prefix))
-    return 0;
-  const std::string_view digits = section.substr(prefix.size());
-  if (digits[0] == '0') return 0;
-  long long number = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return 0;
-    if (number < 999999999999LL) number = number * 10 + (c - '0');
+  return NetSaleSectionNumber(section);
+}
+
+// Whether the first section of this name holds anything but blanks and the keys
+// `ID` and `Info`.
+bool HoldsMore(const std::vector<ini::TIniLine>& lines, const std::string& section) {
+  return std::any_of(lines.begin(), lines.end(), [&](const ini::TIniLine& line) {
+    if (!line.InSection || !line.FirstSection || !SameLettersAZ(line.Section, section))
+      return false;
+    switch (line.Kind) {
+      case ini::TIniLine::TKind::Blank:
+      case ini::TIniLine::TKind::Section:
+        return false;
+      case ini::TIniLine::TKind::Key:
+        return !SameLettersAZ(line.Key, UploadKey(TUploadField::NetSaleID).Key) &&
+               !SameLettersAZ(line.Key, UploadKey(TUploadField::NetSaleInfo).Key);
+      case ini::TIniLine::TKind::Other:
+        return true;
+    }
+    return true;
+  });
+}
+
+// The row of a key the program writes in a section other than the NetSales ones.
+const TUploadKey* WrittenRow(const std::string& section, const std::string& key) {
+  for (std::size_t i = 0; i < kUploadKeyCount + kUploaderKeyCount; ++i)
+    if (SameLettersAZ(kUploadKeys[i].Section, section) &&
+        (key.empty() || SameLettersAZ(kUploadKeys[i].Key, key)))
+      return &kUploadKeys[i];
+  return nullptr;
+}
+
+// A second occurrence of a key or section that the program writes: the archive reads
+// the first, and so does Open; Save leaves the second out.
+void SecondOccurrences(const std::vector<ini::TIniLine>& lines, std::size_t entries,
+                       std::vector<UploadFinding>& found) {
+  const char* const leftOut = ": the archive reads only the first, and Save leaves the second out.";
+  for (const ini::TIniLine& line : lines) {
+    if (!line.InSection) continue;
+    const long long number = NetSaleSectionNumber(line.Section);
+    if (number > static_cast<long long>(entries)) continue;  // named as not reached
+    const TUploadKey* first =
+        number > 0 ? &UploadKey(TUploadField::NetSaleID) : WrittenRow(line.Section, "");
+    if (!first) continue;  // a section of its own, kept whole
+    if (line.Kind == ini::TIniLine::TKind::Section) {
+      if (line.FirstSection) continue;
+      found.push_back({first->Field, first->Page,
+                       number > 0 ? NetSaleSection(static_cast<int>(number)) : first->Section,
+                       "The file holds this section a second time, with every line in it" +
+                           std::string(leftOut),
+                       -1, FindingSeverity::Warning, "section-repeated"});
+      continue;
+    }
+    if (line.Kind != ini::TIniLine::TKind::Key || !line.FirstSection || line.FirstKey) continue;
+    const std::string value = Quoted(line.Text.substr(line.Text.find('=') + 1));
+    if (number > 0) {
+      for (const TUploadField field : {TUploadField::NetSaleID, TUploadField::NetSaleInfo})
+        if (SameLettersAZ(line.Key, UploadKey(field).Key))
+          found.push_back(EntryFinding(field, static_cast<int>(number - 1), "key-repeated",
+                                       "holds its " + std::string(UploadKey(field).Key) +
+                                           " key a second time, with the value " + value +
+                                           leftOut));
+    } else if (const TUploadKey* row = WrittenRow(line.Section, line.Key)) {
+      found.push_back(
+          FieldFinding(row->Field, "key-repeated",
+                       "The file holds this key a second time, with the value " + value + leftOut));
+    }
   }
-  return number;
 }
 
 void NetSalesEntries(TIniFile& ini, const std::vector<NetSaleEntry>& entries,
-                     std::vector<UploadFinding>& found) {
+                     const std::vector<ini::TIniLine>& lines, std::vector<UploadFinding>& found) {
   const TUploadKey& id = UploadKey(TUploadField::NetSaleID);
   const TUploadKey& info = UploadKey(TUploadField::NetSaleInfo);
   const int count = static_cast<int>(entries.size());
@@ -182,6 +236,11 @@ void NetSalesEntries(TIniFile& ini, const std::vector<NetSaleEntry>& entries,
               name, "This section's ID " + Quoted(endID) +
                         " ends the NetSales list, so its description is not read: Save will "
                         "leave the section out."));
+        else if (HoldsMore(lines, endSection))
+          found.push_back(SectionFinding(
+              name, "This section's ID " + Quoted(endID) +
+                        " ends the NetSales list, so the other lines in it are not read: Save "
+                        "will leave the section out."));
       }
       continue;
     }
@@ -190,6 +249,73 @@ void NetSalesEntries(TIniFile& ini, const std::vector<NetSaleEntry>& entries,
                                  ": the wizard does not show it, and Save will leave it out."));
   }
 }
+
+// Names in a sentence: "A", "A and B", "A, B and C"; past five, how many more.
+std::string NameList(const std::vector<std::string>& names) {
+  const std::size_t shown = std::min<std::size_t>(names.size(), 5);
+  std::string text;
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (i > 0) text += (i + 1 == shown && shown == names.size()) ? " and " : ", ";
+    text += cp1252::ToUtf8(names[i]);
+  }
+  if (shown < names.size()) text += " and " + std::to_string(names.size() - shown) + " more";
+  return text;
+}
+
+std::string Counted(std::size_t count, const char* one, const std::string& many) {
+  return count == 1 ? one : std::to_string(count) + " " + many;
+}
+
+// What the kept lines are, for the note about them.
+struct KeptSummary {
+  std::size_t lines = 0;
+  std::size_t comments = 0;
+  std::size_t others = 0;  // lines without "="
+  std::vector<std::string> keys;
+  std::vector<std::string> sections;
+
+  void AddName(std::vector<std::string>& names, const std::string& name) {
+    if (std::none_of(names.begin(), names.end(),
+                     [&](const std::string& known) { return SameLettersAZ(known, name); }))
+      names.push_back(name);
+  }
+
+  // A line of a section the program writes, or of no section.
+  void AddLine(const std::string& text) {
+    ini::TIniText parsed;
+    parsed.Assign("[s]\r\n" + text + "\r\n");
+    const ini::TIniLine line = parsed.Lines().back();
+    if (line.Kind == ini::TIniLine::TKind::Blank) return;
+    ++lines;
+    if (line.Kind == ini::TIniLine::TKind::Key)
+      AddName(keys, line.Key);
+    else if (!line.Text.empty() && line.Text.find_first_not_of(" \t") != std::string::npos &&
+             line.Text[line.Text.find_first_not_of(" \t")] == ';')
+      ++comments;
+    else
+      ++others;
+  }
+
+  // Sections of their own, whole: each counts its lines, or its header when it has none.
+  void AddSections(const KeptLineList& own) {
+    ini::TIniText parsed;
+    std::string bytes;
+    for (const std::string& line : own) bytes += line + "\r\n";
+    parsed.Assign(std::move(bytes));
+    bool empty = false;
+    for (const ini::TIniLine& line : parsed.Lines()) {
+      if (line.Kind == ini::TIniLine::TKind::Section) {
+        if (empty) ++lines;
+        AddName(sections, line.Section);
+        empty = true;
+      } else if (line.Kind != ini::TIniLine::TKind::Blank) {
+        ++lines;
+        empty = false;
+      }
+    }
+    if (empty) ++lines;
+  }
+};
 
 bool SameEntry(const NetSaleEntry& a, const NetSaleEntry& b) {
   return a.ID == b.ID && a.Info == b.Info;
@@ -200,8 +326,66 @@ bool SameEntry(const NetSaleEntry& a, const NetSaleEntry& b) {
 std::vector<UploadFinding> FindUnkeptValues(TIniFile& ini, const UploadInfo& read) {
   std::vector<UploadFinding> found;
   for (std::size_t i = 0; i < kUploadKeyCount; ++i) UploadValue(ini, kUploadKeys[i], found);
-  NetSalesEntries(ini, read.NetSales, found);
+  const std::vector<ini::TIniLine> lines = ini.ReadLines();
+  NetSalesEntries(ini, read.NetSales, lines, found);
+  SecondOccurrences(lines, read.NetSales.size(), found);
   return found;
+}
+
+std::vector<UploadFinding> FindKeptLines(const UploadInfo& info) {
+  KeptSummary summary;
+  for (const std::string& line : info.Kept.BeforeSections) summary.AddLine(line);
+  for (const KeptSection& section : info.Kept.InSections)
+    for (const std::string& line : section.Lines) summary.AddLine(line);
+  for (const NetSaleEntry& entry : info.NetSales)
+    for (const std::string& line : entry.Kept) summary.AddLine(line);
+  summary.AddSections(info.Kept.OwnSections);
+  if (summary.lines == 0) return {};
+
+  std::vector<std::string> what;
+  if (summary.comments > 0) what.push_back(Counted(summary.comments, "a comment", "comments"));
+  if (!summary.keys.empty())
+    what.push_back((summary.keys.size() == 1 ? "the key " : "the keys ") + NameList(summary.keys));
+  if (!summary.sections.empty())
+    what.push_back((summary.sections.size() == 1 ? "the section " : "the sections ") +
+                   NameList(summary.sections));
+  if (summary.others > 0)
+    what.push_back(Counted(summary.others, "a line without \"=\"", "lines without \"=\""));
+  std::string list;
+  for (const std::string& part : what) list += (list.empty() ? "" : ", ") + part;
+  const bool one = summary.lines == 1;
+  return {{TUploadField::FileName, kKeptLinesPage, kKeptLinesKey,
+           "The file holds " + std::to_string(summary.lines) + (one ? " line" : " lines") +
+               " that no field shows (" + list + "); Save keeps " +
+               (one ? "it as it stands." : "them as they stand."),
+           -1, FindingSeverity::Note, "lines-kept"}};
+}
+
+std::vector<UploadFinding> FindReplacedUploader(TIniFile& ini, const UploaderInfo& profile) {
+  const std::string section = UploadKey(TUploadField::AuthorName).Section;
+  const std::vector<std::string> sections = ini.ReadSections();
+  if (std::none_of(sections.begin(), sections.end(),
+                   [&](const std::string& name) { return SameLettersAZ(name, section); }))
+    return {};
+  UploadInfo holder;
+  holder.Uploader = profile;
+  if (!profile.PrevNameShown) holder.Uploader.AuthorPrevName.clear();
+  std::string differing;
+  for (std::size_t i = kUploadKeyCount; i < kUploadKeyCount + kUploaderKeyCount; ++i) {
+    const TUploadKey& row = kUploadKeys[i];
+    const std::string value = ini.ReadString(row.Section, row.Key, kMissingKey);
+    if (value == kMissingKey ? FileValue(holder, row.Field).empty()
+                             : value == FileValue(holder, row.Field))
+      continue;
+    differing += (differing.empty() ? "" : ", ") + std::string(row.Key) + " " +
+                 (value == kMissingKey ? std::string("missing") : Quoted(value));
+  }
+  if (differing.empty()) return {};
+  const TUploadKey& first = UploadKey(TUploadField::AuthorName);
+  return {{first.Field, first.Page, section,
+           "The file's Uploader section differs from your uploader profile (" + differing +
+               "): Save writes the profile's values in its place.",
+           -1, FindingSeverity::Note, "uploader-replaced"}};
 }
 
 std::vector<UploadFinding> FindUnkeptUploaderValues(TIniFile& ini) {
@@ -220,8 +404,9 @@ std::vector<UploadFinding> StillApplying(const std::vector<UploadFinding>& atOpe
       const auto entry = static_cast<std::size_t>(finding.NetSaleEntry);
       applies = entry < opened.NetSales.size() && entry < now.NetSales.size() &&
                 SameEntry(opened.NetSales[entry], now.NetSales[entry]);
-    } else if (finding.Field == TUploadField::NetSaleID) {
-      applies = true;  // a section that Open did not read
+    } else if (finding.Field == TUploadField::NetSaleID || finding.Rule == "section-repeated" ||
+               finding.Rule == "key-repeated" || finding.Rule == "uploader-replaced") {
+      applies = true;  // about the file, not a field's value: holds until the next Open
     } else {
       applies = FileValue(opened, finding.Field) == FileValue(now, finding.Field);
     }

@@ -22,8 +22,24 @@ class TIniFile;
 //   which Save writes;
 // - NetSales sections the list does not reach (after a section without an ID, after
 //   the ID "Nothing more", after a missing number): Save leaves them out.
+// - a second occurrence of a key or section that the program writes: the archive reads
+//   the first, Save leaves the second out.
 // `read` is what ReadUploadInfo gave for the same file.
 std::vector<UploadFinding> FindUnkeptValues(TIniFile& ini, const UploadInfo& read);
+
+// Where the note about kept lines shows: the last page, about the file as a whole.
+inline constexpr int kKeptLinesPage = 10;
+inline constexpr const char* kKeptLinesKey = "File";
+
+// A note naming what the upload keeps of an opened file that no field shows (see
+// KeptLines), as it stands now: "The file holds 3 lines that no field shows (a comment,
+// the key Price, the section Build); Save keeps them as they stand." None when nothing
+// is kept (blank lines are kept but not counted).
+std::vector<UploadFinding> FindKeptLines(const UploadInfo& info);
+
+// A note when the file's own "Uploader" section holds other values than the profile,
+// whose values Save writes in their place. None when the file has no such section.
+std::vector<UploadFinding> FindReplacedUploader(TIniFile& ini, const UploaderInfo& profile);
 
 // The same for the "Uploader" section, as the profile reads it (values cut by the read
 // or longer than typed).

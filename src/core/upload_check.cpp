@@ -294,16 +294,18 @@ void CheckNetSales(const std::vector<NetSaleEntry>& entries, Findings& found) {
       found.AddEntry(TUploadField::NetSaleID, i, "netsales-id-empty",
                      "has no product ID: type the store's ID of the product, or delete the "
                      "entry.");
-    } else if (SameLettersAZ(id, kNothingMore)) {
+    } else if (EndsNetSalesList(id)) {
       found.AddEntry(TUploadField::NetSaleID, i, "netsales-id-ends-list",
-                     "has the ID \"Nothing more\", which ends the list when the file is read: "
-                     "give it the store's ID.");
+                     "has an ID that reads back as \"Nothing more\", which ends the list when "
+                     "the file is read: give it the store's ID.");
     } else if (const auto [earlier, isNew] = first.emplace(id, i); !isNew) {
       found.AddEntry(TUploadField::NetSaleID, i, "netsales-id-duplicate",
                      "has the same product ID as entry " + std::to_string(earlier->second + 1) +
                          ": give each product its own, or delete the one too many.");
     }
-    found.ReadBackEntry(TUploadField::NetSaleID, i, id, "has an ID that");
+    // An ID that reads back as the list's end is named as such, once.
+    if (!EndsNetSalesList(id))
+      found.ReadBackEntry(TUploadField::NetSaleID, i, id, "has an ID that");
     found.ReadBackEntry(TUploadField::NetSaleInfo, i, entries[i].Info, "has a description that");
   }
 }

@@ -1,5 +1,7 @@
 #include "core/upload_info.h"
 
+#include <algorithm>
+
 #include "core/ini_file.h"
 #include "core/letters_az.h"
 
@@ -76,10 +78,58 @@ void ForRows(std::size_t first, std::size_t count, Visit visit) {
   for (std::size_t i = first; i < first + count; ++i) visit(kUploadKeys[i]);
 }
 
+void WriteLines(TIniFile& ini, const KeptLineList* lines) {
+  if (!lines) return;
+  for (const std::string& line : *lines) ini.WriteLine(line);
+}
+
+// Whether the program writes this key in this section (not a NetSales one): the key a
+// field reads, or one of the uploader's, which the profile's take the place of.
+bool WrittenKey(const std::string& section, const std::string& key) {
+  for (std::size_t i = 0; i < kUploadKeyCount + kUploaderKeyCount; ++i)
+    if (SameLettersAZ(kUploadKeys[i].Section, section) && SameLettersAZ(kUploadKeys[i].Key, key))
+      return true;
+  return false;
+}
+
+// The name the program writes a section under, or empty for a section it does not
+// write (NetSales sections aside).
+const char* WrittenSection(const std::string& section) {
+  for (std::size_t i = 0; i < kUploadKeyCount + kUploaderKeyCount; ++i)
+    if (SameLettersAZ(kUploadKeys[i].Section, section)) return kUploadKeys[i].Section;
+  return "";
+}
+
+void ReadKeptLines(TIniFile& ini, UploadInfo& info);
+
 }  // namespace
 
 std::string NetSaleSection(int number) {
   return UploadKey(TUploadField::NetSaleID).Section + std::to_string(number);
+}
+
+long long NetSaleSectionNumber(std::string_view section) {
+  const std::string_view prefix = UploadKey(TUploadField::NetSaleID).Section;
+  if (section.size() <= prefix.size() || !SameLettersAZ(section.substr(0, prefix.size()), prefix))
+    return 0;
+  const std::string_view digits = section.substr(prefix.size());
+  if (digits[0] == '0') return 0;
+  long long number = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    if (number < 999999999999LL) number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+bool EndsNetSalesList(std::string_view id) {
+  if (SameLettersAZ(id, kNothingMore)) return true;
+  // Windows' reader drops the blanks around a value, then one pair of matching quotes.
+  while (!id.empty() && (id.front() == ' ' || id.front() == '\t')) id.remove_prefix(1);
+  while (!id.empty() && (id.back() == ' ' || id.back() == '\t')) id.remove_suffix(1);
+  if (id.size() >= 2 && (id.front() == '"' || id.front() == '\'') && id.back() == id.front())
+    id = id.substr(1, id.size() - 2);
+  return SameLettersAZ(id, kNothingMore);
 }
 
 std::string CommandLineKey(TUploadField field, int netSaleEntry) {
@@ -159,15 +209,23 @@ void WriteNetSaleSection(TIniFile& ini, int number, const NetSaleEntry& entry) {
   const std::string section = NetSaleSection(number);
   ini.WriteString(section, UploadKey(TUploadField::NetSaleID).Key, entry.ID);
   ini.WriteString(section, UploadKey(TUploadField::NetSaleInfo).Key, entry.Info);
+  WriteLines(ini, &entry.Kept);
 }
 
 void WriteUploadInfo(TIniFile& ini, const UploadInfo& info) {
+  WriteLines(ini, &info.Kept.BeforeSections);
+  // The rows of a section follow each other: its kept lines go after its last one.
   ForRows(0, kUploadKeyCount, [&](const TUploadKey& row) {
     ini.WriteString(row.Section, row.Key, FileValue(info, row.Field));
+    const std::size_t next = static_cast<std::size_t>(&row - kUploadKeys) + 1;
+    if (next == kUploadKeyCount || !SameLettersAZ(kUploadKeys[next].Section, row.Section))
+      WriteLines(ini, info.Kept.In(row.Section));
   });
   WriteUploaderSection(ini, info.Uploader);
+  WriteLines(ini, info.Kept.In(UploadKey(TUploadField::AuthorName).Section));
   for (std::size_t i = 0; i < info.NetSales.size(); ++i)
     WriteNetSaleSection(ini, static_cast<int>(i + 1), info.NetSales[i]);
+  WriteLines(ini, &info.Kept.OwnSections);
 }
 
 UploadInfo ReadUploadInfo(TIniFile& ini) {
@@ -177,6 +235,7 @@ UploadInfo ReadUploadInfo(TIniFile& ini) {
   });
   info.StoreOnlyLink = !info.FileURL.empty();
   info.NetSales = ReadNetSaleEntries(ini, kMaxNetSaleEntries);
+  ReadKeptLines(ini, info);
   return info;
 }
 
@@ -202,3 +261,54 @@ std::vector<NetSaleEntry> ReadNetSaleEntries(TIniFile& ini, std::size_t limit) {
   }
   return entries;
 }
+
+namespace {
+
+// Sorts every line of the file: read by a field (or the uploader's, which the profile
+// replaces), left out (a NetSales section the list does not reach, a second occurrence
+// of what the program writes), or kept where it stood.
+void ReadKeptLines(TIniFile& ini, UploadInfo& info) {
+  const std::string& idKey = UploadKey(TUploadField::NetSaleID).Key;
+  const std::string& infoKey = UploadKey(TUploadField::NetSaleInfo).Key;
+  const long long entries = static_cast<long long>(info.NetSales.size());
+  KeptLineList* into = &info.Kept.BeforeSections;  // where the lines of this section go
+  bool written = false;  // the section is one the program writes (a reached NetSales one too)
+  bool netSales = false;
+  for (ini::TIniLine& line : ini.ReadLines()) {
+    if (!line.InSection) {
+      into->push_back(std::move(line.Text));
+      continue;
+    }
+    if (line.Kind == ini::TIniLine::TKind::Section) {
+      const long long number = NetSaleSectionNumber(line.Section);
+      const char* name = WrittenSection(line.Section);
+      netSales = number > 0;
+      written = netSales || *name != '\0';
+      if (!written) {
+        into = &info.Kept.OwnSections;
+        into->push_back(std::move(line.Text));
+      } else if (!line.FirstSection || number > entries) {
+        into = nullptr;  // not read, not kept: named by FindUnkeptValues
+      } else {
+        into = netSales ? &info.NetSales[static_cast<std::size_t>(number - 1)].Kept
+                        : &info.Kept.Add(name);
+      }
+      continue;
+    }
+    if (!into) continue;
+    if (written && line.Kind == ini::TIniLine::TKind::Key) {
+      const bool programs = netSales
+                                ? SameLettersAZ(line.Key, idKey) || SameLettersAZ(line.Key, infoKey)
+                                : WrittenKey(line.Section, line.Key);
+      if (programs) continue;  // read by its field, or a second one, which is named
+    }
+    into->push_back(std::move(line.Text));
+  }
+  // A section the program writes with nothing of its own needs no entry.
+  auto& sections = info.Kept.InSections;
+  sections.erase(std::remove_if(sections.begin(), sections.end(),
+                                [](const KeptSection& kept) { return kept.Lines.empty(); }),
+                 sections.end());
+}
+
+}  // namespace

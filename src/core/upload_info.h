@@ -4,7 +4,11 @@
 // from which the file is written and read.
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "core/kept_lines.h"
 
 class TIniFile;
 
@@ -20,8 +24,15 @@ struct UploaderInfo {
 
 // One NetSales store entry: its product ID and its description as one joined line.
 struct NetSaleEntry {
+  NetSaleEntry() = default;
+  NetSaleEntry(std::string id, std::string info, KeptLineList kept = {})
+      : ID(std::move(id)), Info(std::move(info)), Kept(std::move(kept)) {}
+
   std::string ID;
   std::string Info;
+  // The other lines of its section in an opened file (keys other than ID and Info,
+  // comments): they belong to the entry and go wherever it goes.
+  KeptLineList Kept;
 };
 
 // Text is single-byte Windows-1252, as in the file. Flags are true for "Y"; a choice
@@ -51,6 +62,8 @@ struct UploadInfo {
   bool StoreOnlyLink = false;
   UploaderInfo Uploader;
   std::vector<NetSaleEntry> NetSales;
+  // What the opened file held that no field reads, written back as it stood.
+  KeptLines Kept;
 };
 
 enum class TUploadKeyKind {
@@ -158,6 +171,16 @@ inline constexpr std::size_t kMaxNetSaleEntries = 32767;
 // The section name of the NetSales entry with this number (counted from 1).
 std::string NetSaleSection(int number);
 
+// A NetSales section's number: "NetSales_" (in any letter case) and a number without
+// leading zeros, as the list reads it; 0 for any other section. Numbers too large for
+// any list count as the largest.
+long long NetSaleSectionNumber(std::string_view section);
+
+// Whether an ID reads back as the list's end "Nothing more" (letters A to Z in any
+// case): as it is, or as Windows' reader gives it, without the blanks around it and
+// one pair of matching quotes.
+bool EndsNetSalesList(std::string_view id);
+
 // A key as the command line names it, "SECTION/KEY": "ZIQ upload/Version",
 // "Versions available/Delphi 1.0", and for a NetSales field of the entry at this
 // position (from 0) "NetSales_1/ID".
@@ -178,17 +201,22 @@ void SetFileValue(UploadInfo& info, TUploadField field, const std::string& value
 
 // Writes the "Uploader" section: three keys, and "Author name was" while shown.
 void WriteUploaderSection(TIniFile& ini, const UploaderInfo& uploader);
-// Writes the section of the NetSales entry with this number (counted from 1).
+// Writes the section of the NetSales entry with this number (counted from 1), its own
+// kept lines after its two keys.
 void WriteNetSaleSection(TIniFile& ini, int number, const NetSaleEntry& entry);
 // A whole upload information file into the accessor of a new file (a whole-file
 // save), as the window's Save writes it: rows 1 to 19, the upload keys, each by its own
 // write in table order, then the uploader's section and one section per NetSales
-// entry. A failed write raises the accessor's error; the keys written before it stay.
+// entry. The kept lines go where they stood: those before the first section first,
+// those of a section after its keys, sections of their own at the end. A failed write
+// raises the accessor's error; the keys written before it stay.
 void WriteUploadInfo(TIniFile& ini, const UploadInfo& info);
 
 // What Open reads: the upload keys, each with its default (values cut to 255
-// characters by the read), and the NetSales entries. The uploader's section is left
-// empty.
+// characters by the read), the NetSales entries, and the lines no field reads. The
+// uploader's section is left empty, and its four keys are not kept (the profile's take
+// their place). Not kept either: NetSales sections the list does not reach, and a
+// second occurrence of a key or section the program writes (FindUnkeptValues names them).
 UploadInfo ReadUploadInfo(TIniFile& ini);
 // The "Uploader" section, every key with an empty default; the previous name counts
 // as shown when it is not empty.

@@ -153,8 +153,9 @@ std::string ApplyUploadSetting(UploadInfo& info, const std::string& keyAndValue)
     SetFileValue(info, row.Field, value);
     return {};
   }
-  if (row.Field == TUploadField::NetSaleID && SameLettersAZ(value, kNothingMore))
-    return "the ID \"Nothing more\" ends the NetSales list when the file is read, and this "
+  if (row.Field == TUploadField::NetSaleID && EndsNetSalesList(value))
+    return "the ID reads back as \"Nothing more\", which ends the NetSales list when the file is "
+           "read, and this "
            "entry and every one after it would be lost";
   const std::size_t entry = static_cast<std::size_t>(named.target.entry);
   if (entry == info.NetSales.size()) info.NetSales.push_back({});
@@ -167,7 +168,7 @@ void MatchChoicesToListItems(UploadInfo& info) {
   for (const TUploadKey& row : kUploadKeys) {
     if (row.Kind != TUploadKeyKind::Choice) continue;
     const int item = FindChoiceItem(row.Field, FileValue(info, row.Field));
-    if (item >= 0)
-      SetFileValue(info, row.Field, ChoiceItems(row.Field)[static_cast<std::size_t>(item)]);
+    SetFileValue(info, row.Field,
+                 item >= 0 ? ChoiceItems(row.Field)[static_cast<std::size_t>(item)] : "");
   }
 }

@@ -22,6 +22,8 @@
 std::string ApplyUploadSetting(UploadInfo& info, const std::string& keyAndValue);
 
 // What the window's drop-down lists make of an opened upload's choices: a value that
-// one of the list's items matches becomes that item's text. A value that none
-// matches is kept, so that nothing the file held is lost unsaid: the check names it.
+// one of the list's items matches becomes that item's text; one that none matches
+// becomes empty, as the list shows none and Save writes the key empty. (Flags need
+// nothing: the model holds a flag as ticked or not, as the box does.) What is lost
+// this way is named by FindUnkeptValues on the file, read beforehand.
 void MatchChoicesToListItems(UploadInfo& info);

@@ -138,7 +138,8 @@ TEST(UploadSetting, a_refused_setting_gives_its_reason_and_leaves_the_upload_as_
   }
 }
 
-TEST(UploadSetting, opened_choices_become_their_list_items_and_unknown_ones_stay) {
+TEST(UploadSetting,
+     opened_choices_become_their_list_items_and_unknown_ones_empty_as_in_the_window) {
   UploadInfo info;
   info.FileStatus = "DOCUMENT";
   info.FullSource = "Not Included";
@@ -147,7 +148,7 @@ TEST(UploadSetting, opened_choices_become_their_list_items_and_unknown_ones_stay
   MatchChoicesToListItems(info);
   EXPECT_EQ(info.FileStatus, "Document");
   EXPECT_EQ(info.FullSource, "NOT included");
-  EXPECT_EQ(info.Category, "Gadgets");
+  EXPECT_EQ(info.Category, "");
   EXPECT_EQ(info.AdditionalInfo, "");
 }
 
