@@ -235,6 +235,7 @@ class TFormZIQMain : public TForm {
   TUploadSnapshot FUnchangedUpload;
   std::vector<UploadFinding> FUnkeptValues;  // found at Open
   UploadInfo FOpenedUpload;                  // the fields right after that Open
+  KeptLines FKeptLines;  // what the opened file holds that no field reads, saved as it stood
 };
 
 // The one main window.

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "core/cp1252.h"
 #include "platform/application.h"
@@ -16,6 +17,19 @@ const char* const TUploadCheckList::kNothingFound =
 namespace {
 QString Html(const std::string& text) {
   return QString::fromStdString(text).toHtmlEscaped();
+}
+
+// The word that marks a finding's kind on its line, read out with it too.
+QString KindWord(FindingSeverity severity) {
+  switch (severity) {
+    case FindingSeverity::Problem:
+      return "Problem";
+    case FindingSeverity::Warning:
+      return "Warning";
+    case FindingSeverity::Note:
+      return "Note";
+  }
+  return "Problem";
 }
 
 // A line of plain text.
@@ -99,32 +113,44 @@ QLabel* TUploadCheckList::AddLine(QLabel* line) {
 }
 
 void TUploadCheckList::ShowFindings(const std::vector<UploadFinding>& findings) {
+  // Problems first, then warnings, then notes; in page order within each kind.
   FFindings = findings;
+  std::stable_sort(FFindings.begin(), FFindings.end(),
+                   [](const UploadFinding& a, const UploadFinding& b) {
+                     return static_cast<int>(a.Severity) < static_cast<int>(b.Severity);
+                   });
   // The old lines are deleted later, not now: one may hold the link being handled.
   std::vector<QLabel*> oldLines;
   oldLines.swap(FLines);
-  if (findings.empty()) {
+  // Notes only tell what was kept or converted: with nothing else, nothing is missing.
+  const bool onlyNotes =
+      std::all_of(FFindings.begin(), FFindings.end(),
+                  [](const UploadFinding& f) { return f.Severity == FindingSeverity::Note; });
+  if (onlyNotes) {
     AddLine(TextLine(kNothingFound))->setObjectName("UploadCheckComplete");
   } else {
     const QString count =
-        findings.size() == 1 ? "one thing" : QString::number(findings.size()) + " things";
+        FFindings.size() == 1 ? "one thing" : QString::number(FFindings.size()) + " things";
     AddLine(TextLine("<b>Before you upload, the check asks you to look at " + count + ":</b>"))
         ->setObjectName("UploadCheckHeading");
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-      const UploadFinding& f = findings[i];
-      const QString where = "page " + QString::number(f.Page) + ", " + Html(cp1252::ToUtf8(f.Key));
-      const QString link = QString::number(i);
-      QLabel* line = AddLine(new TFindingLine(
-          "<a href=\"" + link + "\">" + where + "</a>: " + Html(f.Sentence), link, this));
-      line->setObjectName("UploadFinding" + QString::number(i + 1));
-      line->setAccessibleName(where + ": " + QString::fromStdString(f.Sentence));
-      connect(line, &QLabel::linkActivated, this, [this](const QString& link) {
-        const std::size_t index = link.toULongLong();
-        if (index >= FFindings.size() || !OnFindingClick) return;
-        const UploadFinding finding = FFindings[index];
-        Application->Run([&] { OnFindingClick(finding); });
-      });
-    }
+  }
+  for (std::size_t i = 0; i < FFindings.size(); ++i) {
+    const UploadFinding& f = FFindings[i];
+    const QString kind = KindWord(f.Severity);
+    const QString where = "page " + QString::number(f.Page) + ", " + Html(cp1252::ToUtf8(f.Key));
+    const QString link = QString::number(i);
+    // The kind leads the link, so that the start of the line still follows it.
+    QLabel* line = AddLine(new TFindingLine(
+        "<a href=\"" + link + "\"><b>" + kind + ":</b> " + where + "</a>: " + Html(f.Sentence),
+        link, this));
+    line->setObjectName("UploadFinding" + QString::number(i + 1));
+    line->setAccessibleName(kind + ": " + where + ": " + QString::fromStdString(f.Sentence));
+    connect(line, &QLabel::linkActivated, this, [this](const QString& link) {
+      const std::size_t index = link.toULongLong();
+      if (index >= FFindings.size() || !OnFindingClick) return;
+      const UploadFinding finding = FFindings[index];
+      Application->Run([&] { OnFindingClick(finding); });
+    });
   }
   PlaceLines();
   verticalScrollBar()->setValue(0);

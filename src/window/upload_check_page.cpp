@@ -13,6 +13,8 @@
 
 namespace {
 
+static_assert(kKeptLinesPage == pgCreate, "the note on kept lines shows on the check's page");
+
 // The list fills the page's free space below Save; once the after-save label shows,
 // it keeps to the space between that label and "Clear fields".
 void PlaceList(TUploadCheckList* list, const QWidget* afterSaveLabel) {
@@ -52,6 +54,9 @@ void TFormZIQMain::DefineUploadCheck(QWidget* page) {
 
 void TFormZIQMain::KeepUnkeptValues(TIniFile& Ini, const UploadInfo& Read) {
   FUnkeptValues = FindUnkeptValues(Ini, Read);
+  // The profile's values in page 1 take the place of the file's own.
+  for (UploadFinding& note : FindReplacedUploader(Ini, UploaderInfoFromControls()))
+    FUnkeptValues.push_back(std::move(note));
   FOpenedUpload = FUnkeptValues.empty() ? UploadInfo() : UploadInfoFromControls();
 }
 
@@ -61,11 +66,14 @@ void TFormZIQMain::RefreshUploadCheckIfShown() {
 
 void TFormZIQMain::RefreshUploadCheck() {
   const UploadInfo upload = UploadInfoFromControls();
-  UploadCheckList->ShowFindings(
-      WithFileFindings(CheckUpload(upload), StillApplying(FUnkeptValues, FOpenedUpload, upload)));
+  std::vector<UploadFinding> findings =
+      WithFileFindings(CheckUpload(upload), StillApplying(FUnkeptValues, FOpenedUpload, upload));
+  for (UploadFinding& note : FindKeptLines(upload)) findings.push_back(std::move(note));
+  UploadCheckList->ShowFindings(findings);
 }
 
 void TFormZIQMain::UploadFindingClick(const UploadFinding& finding) {
+  if (finding.Page == pgCreate) return;  // about the file as a whole, shown on this page
   Notebook->SetPageIndex(finding.Page);
   if (finding.NetSaleEntry >= 0 && finding.NetSaleEntry < NetSales->Count())
     NetSales->SetItemIndex(static_cast<int16_t>(finding.NetSaleEntry));

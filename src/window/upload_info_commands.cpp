@@ -73,6 +73,7 @@ void TFormZIQMain::OpenUploadInfoFile(const std::string& path) {
   TIniFileScope scope(*this, path);
   const UploadInfo read = ReadUploadInfo(scope.Ini());
   PutUploadInfoIntoControls(read);
+  FKeptLines = read.Kept;
   KeepUnkeptValues(scope.Ini(), read);
   MarkUploadUnchanged();
   RefreshUploadCheckIfShown();  // a file dropped while the last page shows
@@ -96,6 +97,7 @@ void TFormZIQMain::ClearAllFields() {
   SupportImage->Hide();
   NetSales->Clear();
   FUnkeptValues.clear();
+  FKeptLines = {};
 }
 
 void TFormZIQMain::ClearBtnClick(QObject*) {

@@ -104,8 +104,11 @@ UploadInfo TFormZIQMain::UploadInfoFromControls(TMemoValues memos) const {
   info.OtherCppBuilder10 = c10a->Text();
   info.StoreOnlyLink = LinkPanel->Visible();
   info.Uploader = UploaderInfoFromControls();
-  for (int i = 0; i < NetSales->Count(); ++i)
-    info.NetSales.push_back({NetSales->Items(i)->ID(), NetSales->Items(i)->GetInfoText()});
+  for (int i = 0; i < NetSales->Count(); ++i) {
+    const TNetSaleObject* entry = NetSales->Items(i);
+    info.NetSales.push_back({entry->ID(), entry->GetInfoText(), entry->Kept});
+  }
+  info.Kept = FKeptLines;
   return info;
 }
 

@@ -167,3 +167,52 @@ TEST_F(SetCommandAsWindow, each_edit_writes_the_bytes_that_the_windows_save_writ
     EXPECT_NE(ReadBytes(written), kExampleFile);
   }
 }
+
+TEST_F(SetCommandAsWindow, files_with_lines_no_field_shows_or_values_no_field_can_show_agree) {
+  OpenWithProfile(
+      "[Uploader]\r\nAuthor name=B. Other\r\nAuthor E-mail=b.other@mail.example\r\n"
+      "Author URL=http://other.example/\r\n");
+  const std::string example = kExampleFile;
+  auto replaced = [&](std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::vector<std::string> files = {
+      // A choice that is no item and a flag neither Y nor N.
+      replaced(replaced(example, "File Status=Freeware", "File Status=Free"), "Delphi 2.0=Y",
+               "Delphi 2.0=yes"),
+      // Lines no field shows, in every place they can stand.
+      "; hand-edited\r\n" +
+          replaced(replaced(replaced(example, "Version=1.1\r\n", "Version=1.1\r\nPrice=25 EUR\r\n"),
+                            "[Versions available]\r\n",
+                            "[Build]\r\nCompiler=dcc32\r\n[Versions available]\r\nDelphi 4.0=d40/"
+                            "mygrid4.zip\r\n"),
+                   "Author URL=\r\n", "Author URL=\r\nPhone=555-0100\r\n") +
+          "Price=99\r\n[NetSales_2]\r\nID=GRID-STD\r\n; cheap\r\nInfo=Standard.\r\n",
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::string opened = TempPath("opened" + std::to_string(i) + ".inf");
+    WriteBytes(opened, files[i]);
+    OpenFile(opened);
+    GoToPage(3);
+    Retype(w->FileVersion, "9");
+    const std::string saved = TempPath("window" + std::to_string(i) + ".inf");
+    SaveAs(saved);
+
+    const std::string written = TempPath("set" + std::to_string(i) + ".inf");
+    std::string messages;
+    RunSet({"Version=9"}, written, opened, messages);
+    ASSERT_EQ(ReadBytes(written), ReadBytes(saved)) << messages;
+  }
+  // The choice no item matches and the flag are written as the window shows them; the
+  // kept lines stay where they stood.
+  EXPECT_NE(ReadBytes(TempPath("set0.inf")).find("Delphi 2.0=N\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(TempPath("set0.inf")).find("File Status=\r\n"), std::string::npos);
+  const std::string kept = ReadBytes(TempPath("set1.inf"));
+  EXPECT_EQ(kept.rfind("; hand-edited\r\n[ZIQ upload]\r\n", 0), 0u);
+  EXPECT_NE(kept.find("Additional info=Text file ( extension txt )\r\nPrice=25 EUR\r\n"),
+            std::string::npos);
+  EXPECT_NE(kept.find("Info=Standard.\r\n; cheap\r\n[Build]\r\nCompiler=dcc32\r\n"),
+            std::string::npos);
+}

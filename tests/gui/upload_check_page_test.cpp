@@ -113,28 +113,29 @@ TEST_F(UploadCheckPageTest, an_opened_file_names_what_the_fields_cannot_keep_whi
   OpenFile(path);
   GoToPage(10);
   std::vector<std::string> lines = Lines();
+  // Warnings first, then the notes; by page within each kind.
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_NE(lines[1].find("page 3, Version</a>: The file's value has 21 characters, more than "
-                          "the 20 this field lets you type: the wizard keeps it, and Save will "
-                          "write it, whole."),
-            std::string::npos)
-      << lines[1];
-  EXPECT_NE(lines[2].find("page 4, Description</a>: The file's value has 253 characters, more "
-                          "than the 250 this field lets you type"),
-            std::string::npos)
-      << lines[2];
-  EXPECT_NE(lines[3].find("page 4, Additional info</a>: The file's value &quot;PDF file&quot; "
+  EXPECT_NE(lines[1].find("page 4, Additional info</a>: The file's value &quot;PDF file&quot; "
                           "is none of the list's items, so the list shows none, and Save will "
                           "write the key empty unless you pick one."),
             std::string::npos)
-      << lines[3];
-  EXPECT_NE(lines[4].find("page 5, Delphi 3.0</a>: The file's value &quot;yes&quot; is neither "
+      << lines[1];
+  EXPECT_NE(lines[2].find("page 5, Delphi 3.0</a>: The file's value &quot;yes&quot; is neither "
                           "Y nor N"),
             std::string::npos)
-      << lines[4];
-  EXPECT_NE(lines[5].find("page 9, NetSales_3</a>: This section comes after the end of the "
+      << lines[2];
+  EXPECT_NE(lines[3].find("page 9, NetSales_3</a>: This section comes after the end of the "
                           "NetSales list, which ends where NetSales_2 is missing: the wizard does "
                           "not show it, and Save will leave it out."),
+            std::string::npos)
+      << lines[3];
+  EXPECT_NE(lines[4].find("page 3, Version</a>: The file's value has 21 characters, more than "
+                          "the 20 this field lets you type: the wizard keeps it, and Save will "
+                          "write it, whole."),
+            std::string::npos)
+      << lines[4];
+  EXPECT_NE(lines[5].find("page 4, Description</a>: The file's value has 253 characters, more "
+                          "than the 250 this field lets you type"),
             std::string::npos)
       << lines[5];
 
