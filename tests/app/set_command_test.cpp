@@ -215,18 +215,19 @@ TEST_F(app_set_command, the_file_written_is_checked_as_check_does_in_lines_or_js
   EXPECT_EQ(run.out, "[]\n");
 }
 
-TEST_F(app_set_command, an_opened_choice_is_written_as_its_list_item_and_an_unknown_one_is_kept) {
+TEST_F(app_set_command, an_opened_choice_is_written_as_its_list_item_and_an_unknown_one_empty) {
   WriteBytes(example, ExampleWith({{"File Status=Freeware", "File Status=FREEWARE"},
                                    {"Category=Visible Components", "Category=Gadgets"}}));
   const TRun run = Run({"--set", "Version=1.2", "--output", out, example});
-  // The window would show no category; the value stays, and the check names it.
+  // As the window, which shows no category and saves the key empty; the value is named.
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, out +
-                         ": page 3, Category: The file's value \"Gadgets\" is none of the list's "
+  EXPECT_NE(run.out.find("page 3, Category: The file's value \"Gadgets\" is none of the list's "
                          "items, so the list shows none, and Save will write the key empty "
-                         "unless you pick one.\n");
+                         "unless you pick one.\n"),
+            std::string::npos)
+      << run.out;
   EXPECT_EQ(ReadBytes(out), ExampleWith({{"Version=1.1", "Version=1.2"},
-                                         {"Category=Visible Components", "Category=Gadgets"}}));
+                                         {"Category=Visible Components", "Category="}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct OpenedFile {
   std::vector<std::string> kept;  // the lines kept, as the saved file holds them
   std::function<void(UploadInfo&)> change = nullptr;
 };
+
+void PrintTo(const OpenedFile& file, std::ostream* out) {
+  *out << file.name;
+}
 
 const std::string kExample = kExampleFile;
 

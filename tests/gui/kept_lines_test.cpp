@@ -52,10 +52,14 @@ TEST_F(KeptLinesWindowTest, the_check_lists_problems_then_warnings_then_notes) {
   OpenWithProfile();
   const std::string path = TempPath("mixed.inf");
   std::string file = kOpened;
-  // A note (kept lines), a warning (a choice that is no item, page 3) and a problem
-  // (no file name, page 2), found in the order note, problem, warning by page.
-  file.replace(file.find("Filename=mygrid.zip"), 19, "Filename=");
-  file.replace(file.find("File Status=Freeware"), 20, "File Status=Free");
+  // By page: a note (a version longer than typed, page 3), a problem (no description,
+  // page 4), a warning (a flag neither Y nor N, page 5) and a note (kept lines, page 10).
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    file.replace(file.find(from), from.size(), to);
+  };
+  replace("Version=1.1", "Version=1.10 build 2024-01-15");
+  replace("Description=String grid with sorting and column filters.", "Description=");
+  replace("Delphi 3.0=N", "Delphi 3.0=yes");
   WriteBytes(path, file);
   OpenFile(path);
   GoToPage(10);
@@ -71,7 +75,7 @@ TEST_F(KeptLinesWindowTest, the_check_lists_problems_then_warnings_then_notes) {
   EXPECT_EQ(w->UploadCheckList->findChild<QLabel*>("UploadCheckComplete"), nullptr);
   QLabel* first = w->UploadCheckList->findChild<QLabel*>("UploadFinding1");
   ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(first->text().startsWith("<a href=\"0\"><b>Problem:</b> page 2, Filename</a>"))
+  EXPECT_TRUE(first->text().startsWith("<a href=\"0\"><b>Problem:</b> page 4, Description</a>"))
       << first->text().toStdString();
 }
 
