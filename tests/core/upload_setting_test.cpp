@@ -105,6 +105,8 @@ TEST(UploadSetting, a_refused_setting_gives_its_reason_and_leaves_the_upload_as_
       {"NetSales_1/Name=X", "a NetSales entry has the keys \"ID\" and \"Info\""},
       {"NetSales_1/ID=Nothing more", "ends the NetSales list"},
       {"NetSales_2/ID=NOTHING MORE", "ends the NetSales list"},
+      {"NetSales_1/ID= Nothing more ", "ends the NetSales list"},
+      {"NetSales_2/ID='nothing more'", "ends the NetSales list"},
       {"NetSales_1/ID=" + std::string(41, 'i'),
        "the value has 41 characters; the field takes at "
        "most 40"},

@@ -25,7 +25,10 @@ class NetSalesEndMarkerTest : public UploadInfoTest {
 }  // namespace
 
 TEST_F(NetSalesEndMarkerTest, save_refuses_the_list_names_the_entry_and_shows_it) {
-  for (const QString id : {"Nothing more", "NOTHING MORE", "nothing More"}) {
+  // Also as Windows' reader gives it back: without the blanks around it and one pair of
+  // quotation marks.
+  for (const QString id : {"Nothing more", "NOTHING MORE", "nothing More", " Nothing more",
+                           "\"Nothing more\"", "'nothing MORE' "}) {
     SCOPED_TRACE(id.toStdString());
     const std::string path = TempPath("mygrid.inf");
     const std::string old = "[ZIQ upload]\r\nFilename=old.zip\r\n";
