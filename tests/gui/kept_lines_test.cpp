@@ -79,4 +79,25 @@ TEST_F(KeptLinesWindowTest, the_check_lists_problems_then_warnings_then_notes) {
       << first->text().toStdString();
 }
 
+TEST_F(KeptLinesWindowTest, an_opened_uploader_section_unlike_the_profile_is_named_in_a_note) {
+  OpenWithProfile();
+  const std::string path = TempPath("other.inf");
+  std::string file = kExampleFile;
+  file.replace(file.find("Author name=A. Sample"), 21, "Author name=B. Other");
+  WriteBytes(path, file);
+  OpenFile(path);
+  GoToPage(10);
+  const std::vector<UploadFinding>& shown = w->UploadCheckList->Findings();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Rule, "uploader-replaced");
+  EXPECT_EQ(shown[0].Severity, FindingSeverity::Note);
+  EXPECT_NE(shown[0].Sentence.find("Author name \"B. Other\""), std::string::npos);
+  EXPECT_NE(w->UploadCheckList->findChild<QLabel*>("UploadCheckComplete"), nullptr);
+
+  // The profile's values are what Save writes.
+  const std::string saved = TempPath("saved.inf");
+  SaveAs(saved);
+  EXPECT_EQ(ReadBytes(saved), kExampleFile);
+}
+
 }  // namespace
