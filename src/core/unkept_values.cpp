@@ -220,8 +220,8 @@ std::vector<UploadFinding> StillApplying(const std::vector<UploadFinding>& atOpe
       const auto entry = static_cast<std::size_t>(finding.NetSaleEntry);
       applies = entry < opened.NetSales.size() && entry < now.NetSales.size() &&
                 SameEntry(opened.NetSales[entry], now.NetSales[entry]);
-    } else if (finding.Field == TUploadField::NetSaleID) {
-      applies = true;  // a section that Open did not read
+    } else if (finding.Field == TUploadField::NetSaleID || finding.Page == kFileFindingPage) {
+      applies = true;  // a section that Open did not read, or the file as a whole
     } else {
       applies = FileValue(opened, finding.Field) == FileValue(now, finding.Field);
     }

@@ -67,6 +67,7 @@ void TFormZIQMain::RefreshUploadCheck() {
 
 void TFormZIQMain::UploadFindingClick(const UploadFinding& finding) {
   Notebook->SetPageIndex(finding.Page);
+  if (finding.Page == kFileFindingPage) return;  // about the file: no field to show
   if (finding.NetSaleEntry >= 0 && finding.NetSaleEntry < NetSales->Count())
     NetSales->SetItemIndex(static_cast<int16_t>(finding.NetSaleEntry));
   if (QWidget* control = ControlOfField(finding.Field)) control->setFocus(Qt::OtherFocusReason);
