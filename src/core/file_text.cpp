@@ -144,17 +144,18 @@ std::string WhyNotUploadText(const FileText& text) {
 
 std::vector<UploadFinding> EncodingFindings(const FileText& text, bool checking) {
   if (text.Encoding == FileEncoding::Windows1252 || !text.Error.empty()) return {};
-  UploadFinding finding{TUploadField::FileName, kFileFindingPage, "encoding", {}, -1,
-                        FindingSeverity::Note,  {}};
+  UploadFinding finding{
+      TUploadField::FileName, kFileFindingPage, "encoding", {}, -1, FindingSeverity::Note, {}};
   const std::string name = EncodingName(text.Encoding);
   if (checking) {
     finding.Severity = FindingSeverity::Warning;
     finding.Rule = "not-windows-1252";
     finding.Sentence = WhyTheArchiveMisreads(text.Encoding);
   } else {
-    finding.Rule = text.Encoding == FileEncoding::Utf8 || text.Encoding == FileEncoding::Utf8WithMark
-                       ? "converted-from-utf-8"
-                       : "converted-from-utf-16";
+    finding.Rule =
+        text.Encoding == FileEncoding::Utf8 || text.Encoding == FileEncoding::Utf8WithMark
+            ? "converted-from-utf-8"
+            : "converted-from-utf-16";
     finding.Sentence =
         "The file was " + name + "; Save writes Windows-1252, the code page the archive reads.";
   }

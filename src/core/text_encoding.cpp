@@ -66,8 +66,7 @@ Converted Convert(std::string_view bytes, const char* encodingName, Next next) {
   while (pos < bytes.size()) {
     const long ch = next(bytes, pos);
     if (ch == kMalformed) {
-      converted.Error =
-          "line " + std::to_string(line) + " is not valid " + encodingName;
+      converted.Error = "line " + std::to_string(line) + " is not valid " + encodingName;
       return converted;
     }
     const int byte = cp1252::Encode(static_cast<char32_t>(ch));

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "window/form_ziq_main.h"
 #include "core/ini_file.h"
 #include "core/whole_file_save.h"
+#include "window/form_ziq_main.h"
 
 class TIniFileScope {
  public:

@@ -37,8 +37,7 @@ bool TFormZIQMain::RefusedToOpen(const std::string& path, FileText& text) {
 // and the file is read again after the question, which may have kept it waiting.
 void TFormZIQMain::OpenNamedFile(const std::string& path) {
   FileText text;
-  if (RefusedToOpen(path, text) || !SaveChangesFirst() || RefusedToOpen(path, text))
-    return;
+  if (RefusedToOpen(path, text) || !SaveChangesFirst() || RefusedToOpen(path, text)) return;
   OpenDialog1->FileName = path;
   OpenUploadInfoFile(path, text);
 }

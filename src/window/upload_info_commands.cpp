@@ -78,7 +78,8 @@ void TFormZIQMain::OpenUploadInfoFile(const std::string& path, const FileText& t
   PutUploadInfoIntoControls(read);
   KeepUnkeptValues(scope.Ini(), read);
   // A file that other editors wrote was converted: page 10 says so until the next Open.
-  for (UploadFinding& note : EncodingFindings(text, false)) FUnkeptValues.push_back(std::move(note));
+  for (UploadFinding& note : EncodingFindings(text, false))
+    FUnkeptValues.push_back(std::move(note));
   MarkUploadUnchanged();
   RefreshUploadCheckIfShown();  // a file dropped while the last page shows
 }

@@ -87,11 +87,15 @@ TEST(core_windows_1252_table, every_high_byte_maps_to_its_character_and_back) {
   }
 }
 
-const char kUploadText[] = "[ZIQ upload]\r\nFilename=donn\xE9" "es.zip\r\nNote=\x80 5\r\n";
+const char kUploadText[] =
+    "[ZIQ upload]\r\nFilename=donn\xE9"
+    "es.zip\r\nNote=\x80 5\r\n";
 // The same text as the characters an editor holds.
-const std::u32string kUploadChars = U"[ZIQ upload]\r\nFilename=donn\u00E9es.zip\r\nNote=\u20AC 5\r\n";
+const std::u32string kUploadChars =
+    U"[ZIQ upload]\r\nFilename=donn\u00E9es.zip\r\nNote=\u20AC 5\r\n";
 const char kUploadUtf8[] =
-    "[ZIQ upload]\r\nFilename=donn\xC3\xA9" "es.zip\r\nNote=\xE2\x82\xAC 5\r\n";
+    "[ZIQ upload]\r\nFilename=donn\xC3\xA9"
+    "es.zip\r\nNote=\xE2\x82\xAC 5\r\n";
 const char kNoUploadFile[] = "holds no [ZIQ upload] section: not an upload information file";
 
 struct FileCase {
@@ -121,9 +125,8 @@ const FileCase kFiles[] = {
     {"UTF-16 with a character beyond the basic plane",
      Utf16(U"[ZIQ upload]\r\n\r\nNote=\U0001F600\r\n", false), FileEncoding::Utf16LE, "",
      "line 3 holds the character U+1F600, which Windows-1252 cannot hold"},
-    {"UTF-16 with a surrogate that has no pair",
-     Utf16(U"[ZIQ upload]\r\n", true) + "\xDC\x00", FileEncoding::Utf16BE, "",
-     "line 2 is not valid UTF-16"},
+    {"UTF-16 with a surrogate that has no pair", Utf16(U"[ZIQ upload]\r\n", true) + "\xDC\x00",
+     FileEncoding::Utf16BE, "", "line 2 is not valid UTF-16"},
     {"UTF-16 that ends in half a character", Utf16(U"[ZIQ upload]", false) + "A",
      FileEncoding::Utf16LE, "", "line 1 is not valid UTF-16"},
     {"UTF-8 with a mark and a byte that is no UTF-8", "\xEF\xBB\xBF[ZIQ upload]\r\nNote=\xE9\r\n",
@@ -179,7 +182,9 @@ TEST(core_file_text_saved, a_converted_file_is_saved_in_windows_1252) {
   ASSERT_EQ(WhyNotUploadText(text), "");
   TIniFile ini(path, text.Text);
   const UploadInfo info = ReadUploadInfo(ini);
-  EXPECT_EQ(info.FileName, "donn\xE9" "es.zip");
+  EXPECT_EQ(info.FileName,
+            "donn\xE9"
+            "es.zip");
   EXPECT_EQ(info.Note, "\x80 5");
   {
     TWholeFileSave save(path);
@@ -187,7 +192,11 @@ TEST(core_file_text_saved, a_converted_file_is_saved_in_windows_1252) {
     save.Commit();
   }
   const std::string saved = ReadBytes(path);
-  EXPECT_EQ(saved.rfind("[ZIQ upload]\r\nFilename=donn\xE9" "es.zip\r\n", 0), 0u) << saved;
+  EXPECT_EQ(saved.rfind("[ZIQ upload]\r\nFilename=donn\xE9"
+                        "es.zip\r\n",
+                        0),
+            0u)
+      << saved;
   EXPECT_NE(saved.find("\r\nNote=\x80 5\r\n"), std::string::npos) << saved;
 }
 
@@ -224,7 +233,7 @@ TEST(core_file_text_failures, a_read_that_fails_gives_the_reason_and_no_text) {
 
 struct EncodingCase {
   FileEncoding encoding;
-  const char* note;     // the window's, after Open converted the file
+  const char* note;  // the window's, after Open converted the file
   const char* noteRule;
   const char* warningStart;  // the check's
 };
@@ -270,7 +279,9 @@ TEST(core_file_text_findings, the_note_holds_while_the_fields_change) {
   text.Encoding = FileEncoding::Utf8;
   const auto notes = EncodingFindings(text, false);
   UploadInfo opened;
-  opened.FileName = "donn\xE9" "es.zip";
+  opened.FileName =
+      "donn\xE9"
+      "es.zip";
   UploadInfo now = opened;
   now.FileName = "other.zip";
   EXPECT_EQ(StillApplying(notes, opened, now).size(), 1u);

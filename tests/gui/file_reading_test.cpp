@@ -34,13 +34,18 @@ TEST_F(FileReadingTest, a_utf8_file_with_a_mark_opens_with_its_text_and_saves_as
   OpenWithProfile();
   const std::string path = TempPath("utf8.inf");
   WriteBytes(path,
-             "\xEF\xBB\xBF[ZIQ upload]\r\nFilename=donn\xC3\xA9" "es.zip\r\nVersion=2.0\r\n"
-             "Description=Donn\xC3\xA9" "es \xE2\x80\x9Cpropres\xE2\x80\x9D \xE2\x82\xAC\r\n"
-             "[Versions available]\r\nDelphi 1.0=d1/donn\xC3\xA9" "es.zip\r\n");
+             "\xEF\xBB\xBF[ZIQ upload]\r\nFilename=donn\xC3\xA9"
+             "es.zip\r\nVersion=2.0\r\n"
+             "Description=Donn\xC3\xA9"
+             "es \xE2\x80\x9Cpropres\xE2\x80\x9D \xE2\x82\xAC\r\n"
+             "[Versions available]\r\nDelphi 1.0=d1/donn\xC3\xA9"
+             "es.zip\r\n");
   OpenFile(path);
   EXPECT_EQ(w->FName->text(), "données.zip");
   EXPECT_EQ(w->FileVersion->Text(), "2.0");
-  EXPECT_EQ(w->Description->Text(), "Donn\xE9" "es \x93propres\x94 \x80");
+  EXPECT_EQ(w->Description->Text(),
+            "Donn\xE9"
+            "es \x93propres\x94 \x80");
   EXPECT_EQ(w->d10a->text(), "d1/données.zip");
 
   GoToPage(10);
@@ -48,10 +53,16 @@ TEST_F(FileReadingTest, a_utf8_file_with_a_mark_opens_with_its_text_and_saves_as
   const std::string saved = TempPath("saved.inf");
   SaveAs(saved);
   const std::string bytes = ReadBytes(saved);
-  EXPECT_EQ(bytes.rfind("[ZIQ upload]\r\nFilename=donn\xE9" "es.zip\r\n", 0), 0u) << bytes;
-  EXPECT_NE(bytes.find("\r\nDescription=Donn\xE9" "es \x93propres\x94 \x80\r\n"),
+  EXPECT_EQ(bytes.rfind("[ZIQ upload]\r\nFilename=donn\xE9"
+                        "es.zip\r\n",
+                        0),
+            0u)
+      << bytes;
+  EXPECT_NE(bytes.find("\r\nDescription=Donn\xE9"
+                       "es \x93propres\x94 \x80\r\n"),
             std::string::npos);
-  EXPECT_NE(bytes.find("\r\n[Versions available]\r\nDelphi 1.0=d1/donn\xE9" "es.zip\r\n"),
+  EXPECT_NE(bytes.find("\r\n[Versions available]\r\nDelphi 1.0=d1/donn\xE9"
+                       "es.zip\r\n"),
             std::string::npos);
 
   // The note speaks of the file: it stays while the fields change, until the next Open.
@@ -74,9 +85,13 @@ TEST_F(FileReadingTest, a_file_that_is_no_upload_file_is_refused_and_every_field
     std::string reason;
   } cases[] = {
       {"empty.inf", "", "holds no [ZIQ upload] section: not an upload information file"},
-      {"binary.inf", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\xFF\xFE", 13),
+      {"binary.inf",
+       std::string("\x7F"
+                   "ELF\x02\x01\x01\0\0\0\0\xFF\xFE",
+                   13),
        "holds no [ZIQ upload] section: not an upload information file"},
-      {"setup.inf", "[Version]\r\nSignature=\"$Windows NT$\"\r\n[DefaultInstall]\r\nCopyFiles=A\r\n",
+      {"setup.inf",
+       "[Version]\r\nSignature=\"$Windows NT$\"\r\n[DefaultInstall]\r\nCopyFiles=A\r\n",
        "holds no [ZIQ upload] section: not an upload information file"},
       {"chinese.inf", "\xEF\xBB\xBF[ZIQ upload]\r\nFilename=a.zip\r\nNote=\xE4\xB8\xAD\r\n",
        "line 3 holds the character U+4E2D, which Windows-1252 cannot hold"},
