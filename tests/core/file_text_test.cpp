@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "core/cp1252.h"
@@ -142,6 +143,10 @@ const FileCase kFiles[] = {
     {"[ZIQ upload] in other letter case, with blanks", "; made by hand\r\n[ ziq UPLOAD ]\r\n",
      FileEncoding::Windows1252, "; made by hand\r\n[ ziq UPLOAD ]\r\n", ""},
 };
+
+void PrintTo(const FileCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class core_file_text : public ::testing::TestWithParam<FileCase> {};
 
