@@ -133,12 +133,23 @@ FileText DecodeFileText(std::string bytes) {
 
 std::string WhyNotUploadText(const FileText& text) {
   if (!text.Error.empty()) return text.Error;
-  // The sections as the INI reader finds them: blanks around a name ignored, letters
-  // A to Z in any case.
-  ini::TIniText ini;
-  ini.Assign(text.Text);
-  for (const std::string& section : ini.SectionNames())
-    if (SameLettersAZ(section, kUploadSection)) return {};
+  // The section lines as the INI reader takes them, looked at in place (a file may be
+  // large): "[" after any blanks, the name up to the line's last "]", blanks around it
+  // ignored, letters A to Z in any case.
+  const std::string_view bytes = text.Text;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = bytes.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(pos, end - pos);
+    pos = end + 1;
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.empty() || line.front() != '[') continue;
+    const std::size_t close = line.rfind(']');
+    if (close != std::string_view::npos &&
+        SameLettersAZ(ini::NormalName(line.substr(1, close - 1)), kUploadSection))
+      return {};
+  }
   return "holds no [ZIQ upload] section: not an upload information file";
 }
 

@@ -187,7 +187,7 @@ class TFormZIQMain : public TForm {
   // What Open does with a file's text, read beforehand (nothing for a new file of that
   // name): clear, put the text into the fields, and make the path the save dialog's
   // name (upload_info_commands).
-  void OpenUploadInfoFile(const std::string& path, const FileText& text);
+  void OpenUploadInfoFile(const std::string& path, FileText text);
   // Opens a file named on the command line or dropped on the window as Open does; a
   // file that cannot be read is named in a message and the fields stay as they are
   // (open_named_file).

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "core/file_text.h"
 #include "platform/application.h"
@@ -39,7 +40,7 @@ void TFormZIQMain::OpenNamedFile(const std::string& path) {
   FileText text;
   if (RefusedToOpen(path, text) || !SaveChangesFirst() || RefusedToOpen(path, text)) return;
   OpenDialog1->FileName = path;
-  OpenUploadInfoFile(path, text);
+  OpenUploadInfoFile(path, std::move(text));
 }
 
 // The window watches the drags over itself and over each of its controls that takes

@@ -1,4 +1,6 @@
 // Save, Open and Clear of an upload information file.
+#include <utility>
+
 #include "core/cp1252.h"
 #include "core/file_text.h"
 #include "core/ini_file.h"
@@ -67,13 +69,13 @@ void TFormZIQMain::IniReadBtnClick(QObject*) {
   if (!SaveChangesFirst() || !OpenDialog1->Execute()) return;
   const std::string path = OpenDialog1->FileName;
   FileText text;
-  if (IsFreeFileName(path) || !RefusedToOpen(path, text)) OpenUploadInfoFile(path, text);
+  if (IsFreeFileName(path) || !RefusedToOpen(path, text)) OpenUploadInfoFile(path, std::move(text));
 }
 
-void TFormZIQMain::OpenUploadInfoFile(const std::string& path, const FileText& text) {
+void TFormZIQMain::OpenUploadInfoFile(const std::string& path, FileText text) {
   ClearAllFields();
   SaveDialog1->FileName = path;
-  TIniFileScope scope(*this, path, text.Text);
+  TIniFileScope scope(*this, path, std::move(text.Text));
   const UploadInfo read = ReadUploadInfo(scope.Ini());
   PutUploadInfoIntoControls(read);
   KeepUnkeptValues(scope.Ini(), read);

@@ -140,6 +140,8 @@ const FileCase kFiles[] = {
     {"a Windows setup file",
      "[Version]\r\nSignature=\"$Windows NT$\"\r\n\r\n[DefaultInstall]\r\nCopyFiles=Files\r\n",
      FileEncoding::Windows1252, "", kNoUploadFile},
+    {"a section line without its closing bracket", "[ZIQ upload\r\nFilename=a.zip\r\n",
+     FileEncoding::Windows1252, "", kNoUploadFile},
     {"[ZIQ upload] in other letter case, with blanks", "; made by hand\r\n[ ziq UPLOAD ]\r\n",
      FileEncoding::Windows1252, "; made by hand\r\n[ ziq UPLOAD ]\r\n", ""},
 };
