@@ -189,8 +189,8 @@ class TFormZIQMain : public TForm {
   // name (upload_info_commands).
   void OpenUploadInfoFile(const std::string& path, FileText text);
   // Opens a file named on the command line or dropped on the window as Open does; a
-  // file that cannot be read is named in a message and the fields stay as they are
-  // (open_named_file).
+  // file that cannot be read, or is no upload file, is named in a message and the
+  // fields stay as they are (open_named_file).
   void OpenNamedFile(const std::string& path);
   // Reads a file whole for Open into `text`; a file that cannot be read, or is no upload
   // information file, is named in a message, and gives true (open_named_file).
