@@ -37,8 +37,8 @@ void Open(benchmark::State& state, const std::string& name, std::size_t size, bo
   std::string bytes;
   if (oneLine)
     bytes = "[ZIQ upload]\r\nFilename=" + std::string(size, 'x') + "\r\n";
-  else
-    bytes = RandomBytes(size);
+  else  // behind the upload section's header, so that Open reads them, not refuses them
+    bytes = "[ZIQ upload]\r\n" + RandomBytes(size);
   const std::string path = MakeFile(name, bytes);
   bytes.clear();
   bytes.shrink_to_fit();

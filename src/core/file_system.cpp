@@ -14,6 +14,14 @@ int TFileSystem::Open(const char* path, int flags, mode_t mode) {
   return fd;
 }
 
+ssize_t TFileSystem::Read(int fd, void* data, std::size_t size) {
+  return ::read(fd, data, size);
+}
+
+int TFileSystem::Fstat(int fd, struct stat* status) {
+  return ::fstat(fd, status);
+}
+
 ssize_t TFileSystem::Write(int fd, const void* data, std::size_t size) {
   return ::write(fd, data, size);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The file-system calls that writing a file makes, behind one small interface that the
-// INI accessor and a whole-file save are given. The base class makes the real calls;
-// a test derives from it and overrides the call it wants to fail.
+// The file-system calls that reading and writing a file make, behind one small
+// interface that the INI accessor, a whole-file save and a file's read are given. The
+// base class makes the real calls; a test derives from it and overrides the call it
+// wants to fail.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -12,6 +14,8 @@ class TFileSystem {
 
   // Each behaves as its POSIX namesake: -1 with errno set on failure.
   virtual int Open(const char* path, int flags, mode_t mode);
+  virtual ssize_t Read(int fd, void* data, std::size_t size);
+  virtual int Fstat(int fd, struct stat* status);
   virtual ssize_t Write(int fd, const void* data, std::size_t size);
   virtual int Ftruncate(int fd, off_t size);
   virtual int Fchmod(int fd, mode_t mode);

@@ -404,8 +404,9 @@ std::vector<UploadFinding> StillApplying(const std::vector<UploadFinding>& atOpe
       const auto entry = static_cast<std::size_t>(finding.NetSaleEntry);
       applies = entry < opened.NetSales.size() && entry < now.NetSales.size() &&
                 SameEntry(opened.NetSales[entry], now.NetSales[entry]);
-    } else if (finding.Field == TUploadField::NetSaleID || finding.Rule == "section-repeated" ||
-               finding.Rule == "key-repeated" || finding.Rule == "uploader-replaced") {
+    } else if (finding.Field == TUploadField::NetSaleID || finding.Page == kFileFindingPage ||
+               finding.Rule == "section-repeated" || finding.Rule == "key-repeated" ||
+               finding.Rule == "uploader-replaced") {
       applies = true;  // about the file, not a field's value: holds until the next Open
     } else {
       applies = FileValue(opened, finding.Field) == FileValue(now, finding.Field);

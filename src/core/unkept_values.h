@@ -48,8 +48,8 @@ std::vector<UploadFinding> FindUnkeptUploaderValues(TIniFile& ini);
 // Of the findings made at Open, those that still apply to the upload as it stands now:
 // one about a field while the field holds what Open put into it (`opened`, the upload
 // as the window held it right after Open), one about a NetSales entry while the entry
-// at its place is unchanged, and one about a section that Open did not read until the
-// next Open.
+// at its place is unchanged, and one about a section that Open did not read, or about
+// the file as a whole (kFileFindingPage), until the next Open.
 std::vector<UploadFinding> StillApplying(const std::vector<UploadFinding>& atOpen,
                                          const UploadInfo& opened, const UploadInfo& now);
 

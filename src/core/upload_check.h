@@ -26,5 +26,10 @@ struct UploadFinding {
   std::string Rule;  // the rule's stable id, as scripts match it ("file-name-empty")
 };
 
+// The page of a finding about the file as a whole rather than one of its values (its
+// encoding): the welcome page, from which Open reads files. Such a finding holds until
+// the next Open.
+inline constexpr int kFileFindingPage = 0;
+
 // The findings in page order, then in the order of the fields on their page.
 std::vector<UploadFinding> CheckUpload(const UploadInfo& info);

@@ -6,7 +6,7 @@
 
 TFormZIQMain* FormZIQMain = nullptr;
 
-TFormZIQMain::TFormZIQMain() {
+TFormZIQMain::TFormZIQMain(TFileSystem& files) : FileSystem(&files) {
   DefineForm();
   // The window is the program's main window before its set-up runs.
   FormZIQMain = this;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/file_system.h"
+#include "core/file_text.h"
 #include "core/upload_check.h"
 #include "core/upload_info.h"
 #include "platform/buttons.h"
@@ -31,7 +32,9 @@ class TUploadCheckList;
 class TFormZIQMain : public TForm {
   Q_OBJECT
  public:
-  TFormZIQMain();
+  // The uploader profile is read at start through `files`, which the window keeps as
+  // its FileSystem.
+  explicit TFormZIQMain(TFileSystem& files = RealFileSystem());
   ~TFormZIQMain() override;
 
   // The bottom bar and the page container.
@@ -181,15 +184,17 @@ class TFormZIQMain : public TForm {
   // the save completes, No, or nothing to ask; not on Cancel (close_question).
   bool SaveChangesFirst();
 
-  // What Open does once its dialog has given a path: clear, read the file into the
-  // fields, and make it the save dialog's name (upload_info_commands).
-  void OpenUploadInfoFile(const std::string& path);
+  // What Open does with a file's text, read beforehand (nothing for a new file of that
+  // name): clear, put the text into the fields, and make the path the save dialog's
+  // name (upload_info_commands).
+  void OpenUploadInfoFile(const std::string& path, FileText text);
   // Opens a file named on the command line or dropped on the window as Open does; a
-  // file that cannot be read is named in a message and the fields stay as they are
-  // (open_named_file).
+  // file that cannot be read, or is no upload file, is named in a message and the
+  // fields stay as they are (open_named_file).
   void OpenNamedFile(const std::string& path);
-  // Names a file that cannot be read in a message; gives whether it did (open_named_file).
-  bool RefusedAsUnreadable(const std::string& path);
+  // Reads a file whole for Open into `text`; a file that cannot be read, or is no upload
+  // information file, is named in a message, and gives true (open_named_file).
+  bool RefusedToOpen(const std::string& path, FileText& text);
   // The upload fields as the upload model, and back (upload_info_mapping). A memo gives
   // its lines joined as a save writes them, or, cheaper, its text as it stands, which
   // serves to tell whether anything changed.
@@ -216,8 +221,8 @@ class TFormZIQMain : public TForm {
   std::unique_ptr<TNetSales> NetSales;
   // The INI accessor of the command in progress; nothing between commands.
   TIniFile* IniFile = nullptr;
-  // What the saves write through: the real file system, or a test's.
-  TFileSystem* FileSystem = &RealFileSystem();
+  // What the saves and reads go through: the real file system, or a test's.
+  TFileSystem* FileSystem;
 
  protected:
   // An upload information file dragged anywhere over the window opens on its drop.

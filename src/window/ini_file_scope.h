@@ -2,14 +2,18 @@
 // Holds a command's INI accessor in the main window's IniFile for as long as the
 // command runs, and releases it however the command ends.
 #include <string>
+#include <utility>
 
-#include "window/form_ziq_main.h"
 #include "core/ini_file.h"
 #include "core/whole_file_save.h"
+#include "window/form_ziq_main.h"
 
 class TIniFileScope {
  public:
-  TIniFileScope(TFormZIQMain& form, const std::string& path) : form_(form), ini_(path) {
+  // The accessor reads the file's text as read beforehand (file_text.h): a read that
+  // failed was refused before the command changed anything.
+  TIniFileScope(TFormZIQMain& form, const std::string& path, std::string text)
+      : form_(form), ini_(path, std::move(text)) {
     form_.IniFile = &ini_;
   }
   ~TIniFileScope() { form_.IniFile = nullptr; }

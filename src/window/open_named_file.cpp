@@ -5,8 +5,9 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
-#include "core/readable_file.h"
+#include "core/file_text.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "window/form_ziq_main.h"
@@ -25,19 +26,21 @@ bool IsDragEvent(QEvent::Type type) {
 }
 }  // namespace
 
-bool TFormZIQMain::RefusedAsUnreadable(const std::string& path) {
-  const std::string problem = WhyNotReadableFile(path);
+bool TFormZIQMain::RefusedToOpen(const std::string& path, FileText& text) {
+  text = ReadFileText(path, *FileSystem);
+  const std::string problem = WhyNotUploadText(text);
   if (problem.empty()) return false;
   ShowMessage("Unable to open " + path + ": " + problem + ".");
   return true;
 }
 
-// Changes not yet saved are asked about once the file is known to be readable; and the
-// file is looked at again after the question, which may have kept it waiting.
+// Changes not yet saved are asked about once the file is known to be an upload file;
+// and the file is read again after the question, which may have kept it waiting.
 void TFormZIQMain::OpenNamedFile(const std::string& path) {
-  if (RefusedAsUnreadable(path) || !SaveChangesFirst() || RefusedAsUnreadable(path)) return;
+  FileText text;
+  if (RefusedToOpen(path, text) || !SaveChangesFirst() || RefusedToOpen(path, text)) return;
   OpenDialog1->FileName = path;
-  OpenUploadInfoFile(path);
+  OpenUploadInfoFile(path, std::move(text));
 }
 
 // The window watches the drags over itself and over each of its controls that takes

@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "core/readable_file.h"
 #include "platform/services.h"
 
 namespace {
@@ -36,11 +39,14 @@ std::string ProgramDir() {
 TProfileLocation UploaderProfileLocation() {
   const std::string programDir = ProgramDir();
   const std::string besideProgram = programDir + kProfileName;
-  const auto ifThere = [](const std::string& path) { return FileExists(path) ? path : ""; };
-  if (MayCreateFileIn(programDir)) return {besideProgram, ifThere(besideProgram)};
+  const auto at = [](const std::string& save, const std::string& load) {
+    return TProfileLocation{save, load, load.empty() ? "" : WhyNotReadableFile(load)};
+  };
+  const auto ifThere = [](const std::string& path) { return SomethingAt(path) ? path : ""; };
+  if (MayCreateFileIn(programDir)) return at(besideProgram, ifThere(besideProgram));
   const std::string own = ConfigFolder() + "/" + Services::ModuleName() + "/" + kProfileName;
-  if (FileExists(own)) return {own, own};
-  return {own, ifThere(besideProgram)};
+  if (SomethingAt(own)) return at(own, own);
+  return at(own, ifThere(besideProgram));
 }
 
 void CreateFolderFor(const std::string& path) {
@@ -52,8 +58,7 @@ bool MayCreateFileIn(const std::string& folder) {
   return faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-bool FileExists(const std::string& path) {
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+bool SomethingAt(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }

@@ -12,9 +12,17 @@ std::string ProgramDir();
 // installed where its user cannot write still works; while the user has no profile
 // there yet, an uploader.ini in the program directory (a default laid down at install)
 // is read as the starting profile, and the first save goes to the user's folder.
+//
+// Anything standing at a place counts as a profile there, also what cannot be read (a
+// folder in its place, a file of another user's): it is named, not taken for a first
+// run, and a save asks before it replaces it.
 struct TProfileLocation {
   std::string SavePath;  // where every save writes; the first-run message names it
   std::string LoadPath;  // the profile read at start; empty on a first run
+  // Why the profile at LoadPath cannot be read, in the system's words ("Permission
+  // denied", "Is a directory"); empty when it can, and on a first run. Reading it may
+  // still fail: read it with ReadFileText.
+  std::string LoadError;
   // Whether the user's own profile is saved: one at the path that saves write.
   bool Saved() const { return !LoadPath.empty() && LoadPath == SavePath; }
 };
@@ -30,5 +38,6 @@ void CreateFolderFor(const std::string& path);
 // permission, and a file system mounted for writing.
 bool MayCreateFileIn(const std::string& folder);
 
-// Whether a file (not a folder) exists at a path.
-bool FileExists(const std::string& path);
+// Whether anything stands at a path: a file, a folder, a device, or a name the user may
+// not look at. A symbolic link that leads nowhere is nothing: a save writes its target.
+bool SomethingAt(const std::string& path);

@@ -75,6 +75,7 @@ void TFormZIQMain::RefreshUploadCheck() {
 void TFormZIQMain::UploadFindingClick(const UploadFinding& finding) {
   if (finding.Page == pgCreate) return;  // about the file as a whole, shown on this page
   Notebook->SetPageIndex(finding.Page);
+  if (finding.Page == kFileFindingPage) return;  // about the file: no field to show
   if (finding.NetSaleEntry >= 0 && finding.NetSaleEntry < NetSales->Count())
     NetSales->SetItemIndex(static_cast<int16_t>(finding.NetSaleEntry));
   if (QWidget* control = ControlOfField(finding.Field)) control->setFocus(Qt::OtherFocusReason);

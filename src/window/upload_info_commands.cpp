@@ -1,5 +1,8 @@
 // Save, Open and Clear of an upload information file.
+#include <utility>
+
 #include "core/cp1252.h"
+#include "core/file_text.h"
 #include "core/ini_file.h"
 #include "core/net_sales.h"
 #include "core/readable_file.h"
@@ -60,21 +63,26 @@ void TFormZIQMain::WriteUploaderInfo(TIniFile& Ini) {
 
 // Changes not yet saved are asked about before the dialog, as a document window does.
 // A name at which nothing stands yet (the dialog offers to create the file) starts a
-// new upload of that name; any other file that cannot be read is refused.
+// new upload of that name; any other file is read whole before a field changes, and
+// one that cannot be read, or is no upload file, is refused.
 void TFormZIQMain::IniReadBtnClick(QObject*) {
   if (!SaveChangesFirst() || !OpenDialog1->Execute()) return;
   const std::string path = OpenDialog1->FileName;
-  if (IsFreeFileName(path) || !RefusedAsUnreadable(path)) OpenUploadInfoFile(path);
+  FileText text;
+  if (IsFreeFileName(path) || !RefusedToOpen(path, text)) OpenUploadInfoFile(path, std::move(text));
 }
 
-void TFormZIQMain::OpenUploadInfoFile(const std::string& path) {
+void TFormZIQMain::OpenUploadInfoFile(const std::string& path, FileText text) {
   ClearAllFields();
   SaveDialog1->FileName = path;
-  TIniFileScope scope(*this, path);
+  TIniFileScope scope(*this, path, std::move(text.Text));
   const UploadInfo read = ReadUploadInfo(scope.Ini());
   PutUploadInfoIntoControls(read);
   FKeptLines = read.Kept;
   KeepUnkeptValues(scope.Ini(), read);
+  // A file that other editors wrote was converted: page 10 says so until the next Open.
+  for (UploadFinding& note : EncodingFindings(text, false))
+    FUnkeptValues.push_back(std::move(note));
   MarkUploadUnchanged();
   RefreshUploadCheckIfShown();  // a file dropped while the last page shows
 }

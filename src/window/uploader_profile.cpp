@@ -1,5 +1,6 @@
 // The uploader profile: the author's own data in uploader.ini, beside the program where
 // it can live there, else in the user's configuration folder (see UploaderProfileLocation).
+#include "core/file_text.h"
 #include "core/ini_file.h"
 #include "core/upload_info.h"
 #include "window/form_ziq_main.h"
@@ -18,7 +19,15 @@ void TFormZIQMain::LoadUploaderInfo() {
     BackBtn->SetEnabled(false);
     return;
   }
-  TIniFileScope scope(*this, profile.LoadPath);
+  // A profile that stands there but cannot be read is no first run, and no empty
+  // profile either: it is named, and the wizard goes on with empty fields.
+  const FileText text = ReadFileText(profile.LoadPath, *FileSystem);
+  if (!text.Error.empty()) {
+    ShowMessage("Unable to read the uploader profile " + profile.LoadPath + ": " + text.Error +
+                ".");
+    return;
+  }
+  TIniFileScope scope(*this, profile.LoadPath, text.Text);
   const UploaderInfo uploader = ReadUploaderSection(scope.Ini());
   AuthorName->SetText(uploader.AuthorName);
   AuthorEMail->SetText(uploader.AuthorEMail);

@@ -28,3 +28,7 @@ TEST(FuzzCorpus, every_kept_input_reads_and_rewrites_well) {
 TEST(FuzzCorpus, every_kept_input_loads_the_same_netsales_after_saving) {
   Replay("netsales_load_corpus", CheckNetSalesLoad);
 }
+
+TEST(FuzzCorpus, every_kept_input_decodes_to_a_text_that_encodes_back_or_is_refused) {
+  Replay("file_text_corpus", CheckFileTextDecode);
+}

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "core/cp1252.h"
+#include "core/file_text.h"
 #include "core/ini_file.h"
 #include "core/ini_text.h"
 #include "core/net_sales.h"
@@ -90,4 +92,32 @@ bool CheckNetSalesLoad(const uint8_t* data, std::size_t size) {
   std::remove(input.c_str());
   std::remove(output.c_str());
   return same;
+}
+
+namespace {
+// The text, Windows-1252, written again in the encoding the file was in.
+std::string Encoded(const std::string& text, FileEncoding encoding) {
+  if (encoding == FileEncoding::Windows1252) return text;
+  const bool utf16 = encoding == FileEncoding::Utf16LE || encoding == FileEncoding::Utf16BE;
+  if (!utf16) {
+    return (encoding == FileEncoding::Utf8WithMark ? "\xEF\xBB\xBF" : "") + cp1252::ToUtf8(text);
+  }
+  const bool bigEndian = encoding == FileEncoding::Utf16BE;
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : text) {
+    const char32_t ch = cp1252::Decode(static_cast<unsigned char>(c));  // all below U+FFFF
+    const char high = static_cast<char>(ch >> 8), low = static_cast<char>(ch & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+}  // namespace
+
+bool CheckFileTextDecode(const uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const FileText text = DecodeFileText(bytes);
+  WhyNotUploadText(text);
+  if (!text.Error.empty()) return text.Text.empty() && text.Encoding != FileEncoding::Windows1252;
+  return Encoded(text.Text, text.Encoding) == bytes;
 }

@@ -11,3 +11,8 @@ bool CheckIniRead(const uint8_t* data, std::size_t size);
 // when the second load differs from the first, or when what Open cannot keep of the
 // file is not named in a sentence.
 bool CheckNetSalesLoad(const uint8_t* data, std::size_t size);
+
+// Decodes the bytes as Open reads a file: false when a file it reads or converts does
+// not give back the same bytes once its text is encoded as the file was, or when a
+// refused file gives a text or no reason.
+bool CheckFileTextDecode(const uint8_t* data, std::size_t size);

@@ -118,11 +118,12 @@ TEST_F(FailedSaveTest, a_failed_first_profile_save_keeps_the_wizard_held) {
 
 TEST_F(FailedSaveTest, a_profile_in_a_folders_place_cannot_be_saved) {
   fs::create_directory(ProfilePath());
-  OpenWindow(false);
+  OpenWindow(false);  // the folder is named at start, and is no first run
+  GoToPage(1);
   Type(w->AuthorName, "A. Sample");
+  dialogs->answers.push_back(mrYes);  // "Overwrite existing file uploader.ini ?"
   Click(w->SaveUploaderInfoBtn);
   ExpectWriteError(ProfilePath());
   EXPECT_TRUE(fs::is_directory(ProfilePath()));
-  EXPECT_FALSE(w->NextBtn->isEnabled());
   EXPECT_TRUE(w->SaveUploaderInfoBtn->isEnabled());
 }

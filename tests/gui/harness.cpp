@@ -70,10 +70,10 @@ void WindowTest::WriteProfile(const std::string& bytes) {
   WriteBytes(ProfilePath(), bytes);
 }
 
-TFormZIQMain& WindowTest::OpenWindow(bool withProfile) {
+TFormZIQMain& WindowTest::OpenWindow(bool withProfile, TFileSystem& files) {
   if (withProfile && !QFile::exists(QString::fromStdString(ProfilePath())))
     WriteProfile("[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=\r\nAuthor URL=\r\n");
-  window = std::make_unique<TFormZIQMain>();
+  window = std::make_unique<TFormZIQMain>(files);
   w = window.get();
   FormZIQMain = w;
   w->show();

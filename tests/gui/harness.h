@@ -58,8 +58,9 @@ class WindowTest : public ::testing::Test {
   std::string TempPath(const std::string& name) const;
 
   void WriteProfile(const std::string& bytes);
-  // Creates and shows the main window; with a profile unless the test made none.
-  TFormZIQMain& OpenWindow(bool withProfile = true);
+  // Creates and shows the main window; with a profile unless the test made none. The
+  // window reads and writes files through `files`.
+  TFormZIQMain& OpenWindow(bool withProfile = true, TFileSystem& files = RealFileSystem());
   void CloseWindow();
 
   // A person's actions.

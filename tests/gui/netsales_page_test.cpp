@@ -290,7 +290,7 @@ TEST_F(NetSalesPage, saving_leaves_the_first_entry_current_and_shown) {
 TEST_F(NetSalesPage, opening_a_file_shows_its_first_entry) {
   const std::string path = TempPath("other.inf");
   WriteBytes(path,
-             "[NetSales_1]\r\nID=FIRST\r\nInfo=The first.\r\n"
+             "[ZIQ upload]\r\n[NetSales_1]\r\nID=FIRST\r\nInfo=The first.\r\n"
              "[NetSales_2]\r\nID=SECOND\r\nInfo=The second.\r\n");
   OpenWindow();
   dialogs->fileNames.push_back(path);

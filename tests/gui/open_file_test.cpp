@@ -172,7 +172,7 @@ TEST_F(OpenFileTest, missing_keys_give_empty_fields_and_the_empty_description_fi
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("sparse.inf");
-  WriteBytes(path, "[Other]\r\nFilename=elsewhere.zip\r\n");
+  WriteBytes(path, "[ZIQ upload]\r\n[Other]\r\nFilename=elsewhere.zip\r\n");
   OpenFile(path, mrNo);
   ExpectClearedFields(0);
 
@@ -267,7 +267,7 @@ TEST_F(OpenFileTest, a_file_url_shows_the_link_panel_and_an_empty_one_hides_it) 
 TEST_F(OpenFileTest, a_pledge_to_send_sources_ticks_support_and_shows_the_picture) {
   OpenWithProfile();
   const std::string path = TempPath("support.inf");
-  WriteBytes(path, "[ZIQ Support]\r\nZIQ Support=Y\r\n");
+  WriteBytes(path, "[ZIQ upload]\r\n[ZIQ Support]\r\nZIQ Support=Y\r\n");
   OpenFile(path);
   EXPECT_TRUE(w->Support->Checked());
   EXPECT_TRUE(w->SupportImage->Visible());

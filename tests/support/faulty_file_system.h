@@ -1,9 +1,10 @@
 #pragma once
-// A file system that fails the calls a test chooses, as a full disk or a vanished
-// drive would, and otherwise makes the real calls. Handed to the INI accessor or to a
-// whole-file save.
+// A file system that fails the calls a test chooses, as a full disk, a failing disk or
+// a vanished drive would, and otherwise makes the real calls. Handed to the INI
+// accessor, to a whole-file save or to a file's read.
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string>
@@ -27,9 +28,25 @@ class FaultyFileSystem : public TFileSystem {
   int writes = 0;
   std::vector<std::string> created;  // paths opened to create a file
 
+  // Reading a file: the n-th Open of a file to read it fails with EACCES, as a file
+  // whose permissions changed since it was looked at; the n-th Read fails with EIO, as
+  // a bad sector does; each Read gives at most readSize bytes (0: as many as asked), so
+  // that a read can fail part way. Counted from 1; 0: none.
+  int failingReadOpen = 0;
+  int failingRead = 0;
+  std::size_t readSize = 0;
+  int readOpens = 0;
+  int reads = 0;
+
   int Open(const char* path, int flags, mode_t mode) override {
     if (flags & O_CREAT) created.push_back(path);
+    const bool readsFile = (flags & O_ACCMODE) == O_RDONLY && !(flags & O_DIRECTORY);
+    if (readsFile && ++readOpens == failingReadOpen) return Fail(EACCES);
     return TFileSystem::Open(path, flags, mode);
+  }
+  ssize_t Read(int fd, void* data, std::size_t size) override {
+    if (++reads == failingRead) return Fail(EIO);
+    return TFileSystem::Read(fd, data, readSize > 0 ? std::min(size, readSize) : size);
   }
   ssize_t Write(int fd, const void* data, std::size_t size) override {
     if (beforeWrite) beforeWrite();
