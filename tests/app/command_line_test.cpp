@@ -487,4 +487,107 @@ TEST_F(CommandLineTable, a_check_of_several_files_gives_the_worst_status_in_any_
   for (const CommandCase& c : cases) Check(c);
 }
 
+// Every JSON object has the documented members, in their order and of their types.
+void ExpectFindingObject(const JsonValue& object) {
+  using Kind = JsonValue::Kind;
+  ASSERT_EQ(object.Type, Kind::Object);
+  EXPECT_EQ(object.MemberOrder, (std::vector<std::string>{"file", "line", "page", "key", "field",
+                                                          "severity", "rule", "sentence"}));
+  EXPECT_TRUE(object["file"].Type == Kind::String || object["file"].Type == Kind::Null);
+  for (const char* number : {"line", "page"})
+    EXPECT_TRUE(object[number].Type == Kind::Number || object[number].Type == Kind::Null) << number;
+  for (const char* text : {"key", "field"})
+    EXPECT_TRUE(object[text].Type == Kind::String || object[text].Type == Kind::Null) << text;
+  EXPECT_TRUE(object["severity"].String == "error" || object["severity"].String == "warning" ||
+              object["severity"].String == "note")
+      << object["severity"].String;
+  EXPECT_FALSE(object["rule"].String.empty());
+  EXPECT_FALSE(object["sentence"].String.empty());
+}
+
+TEST_F(CommandLineTable, json_objects_hold_the_documented_members) {
+  TempFolder folder;
+  // A name that JSON must escape: a quote, a backslash, a tab and a byte that is not UTF-8.
+  const std::string flawed = folder.File("fl\"aw\\ed\t\xff.inf"), missing = folder.File("missing.inf");
+  WriteBytes(flawed, FlawedFile());
+  WriteBytes(folder.File("good.inf"), kExampleFile);
+  WriteBytes(folder.File("other.ini"), kOtherProfile);
+  JsonValue json;
+  std::string why;
+
+  // --check: a finding of each kind of key, and the file that cannot be read.
+  TRun run = RunQuillbox({"--check", "--json", flawed, missing}, folder);
+  EXPECT_EQ(run.status, 2);
+  ASSERT_TRUE(JsonReader::Parse(run.out, json, why)) << why << "\n" << run.out;
+  ASSERT_EQ(json.Type, JsonValue::Kind::Array);
+  ASSERT_EQ(json.Items.size(), 5u) << run.out;
+  for (const JsonValue& object : json.Items) ExpectFindingObject(object);
+  struct Object {
+    int line, page;
+    std::string key, field, severity, rule;
+  };
+  const Object expected[] = {
+      {25, 1, "Uploader/Author E-mail", "Author E-mail", "error", "e-mail-not-an-address"},
+      {2, 2, "ZIQ upload/Filename", "File name", "error", "name-capital-letters"},
+      {19, 7, "Versions available/Delphi 1.0", "Delphi 1.0x", "error", "other-file-is-this-file"},
+      {32, 9, "NetSales_2/ID", "Product ID", "error", "netsales-id-duplicate"},
+  };
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const JsonValue& object = json.Items[i];
+    EXPECT_EQ(object["file"].String, folder.File("fl\"aw\\ed\t\uFFFD.inf"));
+    EXPECT_EQ(object["line"].Number, expected[i].line);
+    EXPECT_EQ(object["page"].Number, expected[i].page);
+    EXPECT_EQ(object["key"].String, expected[i].key);
+    EXPECT_EQ(object["field"].String, expected[i].field);
+    EXPECT_EQ(object["severity"].String, expected[i].severity);
+    EXPECT_EQ(object["rule"].String, expected[i].rule);
+  }
+  const JsonValue& unreadable = json.Items[4];
+  EXPECT_EQ(unreadable["file"].String, missing);
+  EXPECT_EQ(unreadable["line"].Type, JsonValue::Kind::Null);
+  EXPECT_EQ(unreadable["severity"].String, "error");
+  EXPECT_EQ(unreadable["rule"].String, "unreadable");
+  EXPECT_EQ(unreadable["sentence"].String, "cannot read " + missing + ": No such file or directory");
+  EXPECT_EQ(run.err, "quillbox: cannot read " + missing + ": No such file or directory\n");
+
+  // Nothing found is an empty array.
+  run = RunQuillbox({"--check", "--json", folder.File("good.inf")}, folder);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "[]\n");
+
+  // --set prints its refusal as such an object, naming the key.
+  run = RunQuillbox({"--set", "file status=Free", "--json", "--output", folder.File("o.inf"),
+                     folder.File("good.inf")},
+                    folder);
+  EXPECT_EQ(run.status, 2);
+  ASSERT_TRUE(JsonReader::Parse(run.out, json, why)) << why << "\n" << run.out;
+  ASSERT_EQ(json.Items.size(), 1u);
+  ExpectFindingObject(json.Items[0]);
+  EXPECT_EQ(json.Items[0]["key"].String, "ZIQ upload/File Status");
+  EXPECT_EQ(json.Items[0]["page"].Number, 3);
+  EXPECT_EQ(json.Items[0]["field"].String, "File status");
+  EXPECT_EQ(json.Items[0]["rule"].String, "value-refused");
+  EXPECT_EQ(run.err.rfind("quillbox: --set file status: the value is none", 0), 0u) << run.err;
+
+  // A dry run: the changes beside the findings.
+  run = RunQuillbox({"--set", "Filename=MyGrid.zip", "--json", "--dry-run", "--profile",
+                     folder.File("other.ini"), folder.File("good.inf")},
+                    folder);
+  EXPECT_EQ(run.status, 1);
+  ASSERT_TRUE(JsonReader::Parse(run.out, json, why)) << why << "\n" << run.out;
+  ASSERT_EQ(json.Type, JsonValue::Kind::Object);
+  EXPECT_EQ(json.MemberOrder, (std::vector<std::string>{"changes", "findings"}));
+  ASSERT_EQ(json["changes"].Type, JsonValue::Kind::Array);
+  for (const JsonValue& change : json["changes"].Items) {
+    EXPECT_EQ(change.MemberOrder, (std::vector<std::string>{"key", "old", "new"}));
+    for (const char* member : {"key", "old", "new"})
+      EXPECT_EQ(change[member].Type, JsonValue::Kind::String) << member;
+  }
+  ASSERT_EQ(json["findings"].Items.size(), 1u) << run.out;
+  ExpectFindingObject(json["findings"].Items[0]);
+  EXPECT_EQ(json["findings"].Items[0]["rule"].String, "name-capital-letters");
+  EXPECT_EQ(json["findings"].Items[0]["file"].String, folder.File("good.inf"));
+}
+
 }  // namespace

@@ -27,6 +27,7 @@ class JsonReader {
  public:
   // Parses the whole text; false (with where) when it is not one JSON value.
   static bool Parse(const std::string& text, JsonValue& value, std::string& why) {
+    value = JsonValue();
     JsonReader reader(text);
     if (!reader.Value(value) || (reader.Blanks(), reader.at_ != text.size())) {
       why = "not JSON at byte " + std::to_string(reader.at_);
