@@ -33,7 +33,8 @@ const Option kOptions[] = {
      {"--unset", "KEY",
       "empty a text, pick no item of a choice, set a flag to N; NetSales_N deletes entry N "
       "and moves the ones after it up; repeatable"}},
-    {OptionId::Output, {"--output", "OUT", "the file --set and --unset write; - for standard output"}},
+    {OptionId::Output,
+     {"--output", "OUT", "the file --set and --unset write; - for standard output"}},
     {OptionId::Profile,
      {"--profile", "FILE", "take the \"Uploader\" section from FILE, not the uploader profile"}},
     {OptionId::DryRun,
@@ -41,7 +42,8 @@ const Option kOptions[] = {
       "with --set or --unset: print the changes and the findings, and write nothing"}},
     {OptionId::Json,
      {"--json", nullptr, "with --check, --set or --unset: the findings as JSON (see quillbox(1))"}},
-    {OptionId::Get, {"--get", nullptr, "print the value of each KEY... in FILE (last), one a line"}},
+    {OptionId::Get,
+     {"--get", nullptr, "print the value of each KEY... in FILE (last), one a line"}},
     {OptionId::List, {"--list", nullptr, "print every key of FILE the wizard reads, as KEY=VALUE"}},
     {OptionId::Help, {"--help", nullptr, "show this help and exit"}},
     {OptionId::Version, {"--version", nullptr, "show the program's version and exit"}},
@@ -75,12 +77,13 @@ void PrintUsage(std::ostream& out) {
   out << "Usage: " << kProgram << " [FILE]\n"
       << "       " << kProgram << " --check [--json] FILE...\n"
       << "       " << kProgram
-      << " --set KEY=VALUE... --unset KEY... [--dry-run] [--json]\n"
-         "                         [--profile FILE] --output OUT [FILE]\n"
+      << " [--set KEY=VALUE]... [--unset KEY]... [--dry-run] [--json]\n"
+         "                [--profile FILE] --output OUT [FILE]\n"
       << "       " << kProgram << " --get KEY... FILE\n"
       << "       " << kProgram << " --list FILE\n"
       << "Builds upload information files (.inf) for the ZIQ component archive. Without\n"
-         "options the window opens FILE, when given. FILE - reads standard input.\n\n"
+         "options the window opens FILE, when given; for the commands FILE - is standard\n"
+         "input.\n\n"
          "Options:\n";
   const std::size_t helpColumn = 22;
   for (const Option& option : kOptions) {
@@ -277,4 +280,3 @@ int RunCommandLine(const CommandLine& command, std::ostream& out, std::ostream& 
   }
   return kStatusDone;
 }
-

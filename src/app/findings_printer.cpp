@@ -47,9 +47,8 @@ void FindingsPrinter::Print(const PlacedFinding& placed) {
     findings_.push_back(ShownText(line) + "\n");
     return;
   }
-  findings_.push_back("{\"file\": " + JsonString(placed.File) +
-                      ", \"line\": " + NumberOrNull(placed.Line) +
-                      ", \"page\": " + std::to_string(finding.Page) +
+  findings_.push_back("{\"file\": " + JsonString(placed.File) + ", \"line\": " +
+                      NumberOrNull(placed.Line) + ", \"page\": " + std::to_string(finding.Page) +
                       ", \"key\": " + JsonOrNull(FindingKey(finding)) +
                       ", \"field\": " + JsonOrNull(FieldOf(finding)) + ", \"severity\": \"" +
                       severity + "\", \"rule\": " + JsonString(finding.Rule) +
@@ -60,11 +59,11 @@ void FindingsPrinter::PrintRefusal(const std::string& file, const std::string& r
                                    const std::string& sentence, int page, const std::string& key,
                                    const char* field) {
   if (format_ != FindingsFormat::Json) return;
-  findings_.push_back("{\"file\": " + JsonOrNull(file) + ", \"line\": null, \"page\": " +
-                      NumberOrNull(page) + ", \"key\": " + JsonOrNull(key) +
-                      ", \"field\": " + (field ? JsonString(field) : "null") +
-                      ", \"severity\": \"error\", \"rule\": " + JsonString(rule) +
-                      ", \"sentence\": " + JsonString(sentence) + "}");
+  findings_.push_back(
+      "{\"file\": " + JsonOrNull(file) + ", \"line\": null, \"page\": " + NumberOrNull(page) +
+      ", \"key\": " + JsonOrNull(key) + ", \"field\": " + (field ? JsonString(field) : "null") +
+      ", \"severity\": \"error\", \"rule\": " + JsonString(rule) +
+      ", \"sentence\": " + JsonString(sentence) + "}");
 }
 
 void FindingsPrinter::PrintChange(const UploadChange& change) {

@@ -1,5 +1,7 @@
 // Starts the program: the command line first (its commands need no display), then the
 // application's title and help file, the main window, the message loop.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <cerrno>
@@ -7,8 +9,6 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "app/command_line.h"
 #include "app/start_window.h"

@@ -128,8 +128,8 @@ std::string ApplyUnset(UploadInfo& info, const std::string& key) {
       FoldLettersAZ(key.substr(0, netSales.size())) == FoldLettersAZ(netSales)) {
     // Named as the entry's ID is named, so the numbers read alike.
     UploadKeyName entry;
-    const std::string why =
-        FindUploadKeyName(key + "/" + UploadKey(TUploadField::NetSaleID).Key, entries, false, entry);
+    const std::string why = FindUploadKeyName(key + "/" + UploadKey(TUploadField::NetSaleID).Key,
+                                              entries, false, entry);
     if (!why.empty()) return why;
     if (static_cast<std::size_t>(entry.NetSaleEntry) >= entries)
       return "there is no NetSales entry " + std::to_string(entry.NetSaleEntry + 1) +
@@ -256,7 +256,8 @@ int WriteCommand::Run() {
         edit.Unset ? ApplyUnset(info, edit.Text) : ApplyUploadSetting(info, edit.Text);
     if (why.empty()) continue;
     const std::string option = edit.Unset ? "--unset" : "--set";
-    const std::string key = edit.Text.substr(0, edit.Unset ? std::string::npos : edit.Text.find('='));
+    const std::string key =
+        edit.Text.substr(0, edit.Unset ? std::string::npos : edit.Text.find('='));
     const std::string sentence = key.empty() && !edit.Unset
                                      ? option + " " + edit.Text + ": the KEY before \"=\" is empty"
                                  : key.empty() ? option + ": the KEY is empty"
@@ -282,7 +283,8 @@ int WriteCommand::Run() {
     WriteUploadInfo(save.Ini(), info);
     save.Commit();
   } catch (const std::exception& error) {
-    return Refuse(OutputName(), "write-failed", "cannot write " + OutputName() + ": " + error.what());
+    return Refuse(OutputName(), "write-failed",
+                  "cannot write " + OutputName() + ": " + error.what());
   }
   const std::string& bytes = memory.Bytes();
 
@@ -299,9 +301,9 @@ int WriteCommand::Run() {
       WriteUploadInfo(save.Ini(), info);
       save.Commit();
     } catch (const std::exception&) {
-      return Refuse(*command_.Output, "write-failed",
-                    "cannot write " + *command_.Output + ": " +
-                        WhySaveFailed(*command_.Output, files));
+      return Refuse(
+          *command_.Output, "write-failed",
+          "cannot write " + *command_.Output + ": " + WhySaveFailed(*command_.Output, files));
     }
   }
 

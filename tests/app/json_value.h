@@ -40,7 +40,8 @@ class JsonReader {
   explicit JsonReader(const std::string& text) : text_(text) {}
 
   void Blanks() {
-    while (at_ < text_.size() && std::string(" \t\r\n").find(text_[at_]) != std::string::npos) ++at_;
+    while (at_ < text_.size() && std::string(" \t\r\n").find(text_[at_]) != std::string::npos)
+      ++at_;
   }
   bool Take(const std::string& word) {
     if (text_.compare(at_, word.size(), word) != 0) return false;

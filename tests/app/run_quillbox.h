@@ -79,7 +79,8 @@ inline TRun RunQuillbox(const std::vector<std::string>& args, const TempFolder& 
     close(input[0]);
     close(input[1]);
     int out = output[1];
-    if (setup.out != TStdout::ClosedPipe) out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (setup.out != TStdout::ClosedPipe)
+      out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = errPipe ? error[1] : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (errPipe) close(error[0]);
     if (!setup.dir.empty() && chdir(setup.dir.c_str()) != 0) _exit(126);
