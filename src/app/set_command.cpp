@@ -157,10 +157,11 @@ std::string ApplyUnset(UploadInfo& info, const std::string& key) {
 
 class WriteCommand {
  public:
+  // A dry run writes no bytes, so its findings keep standard output even for "-".
   WriteCommand(const CommandLine& command, std::ostream& out, std::ostream& err)
       : command_(command),
         err_(err),
-        toStandardOutput_(command.Output && *command.Output == kStandardStream),
+        toStandardOutput_(command.Output && *command.Output == kStandardStream && !command.DryRun),
         findingsOut_(toStandardOutput_ ? err : out),
         out_(out),
         printer_(findingsOut_, command.Json ? FindingsFormat::Json : FindingsFormat::Lines,

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the build into a DESTDIR tree and checks what a desktop and a user find
 # there: the program, its help file (also after the tree is moved), the desktop entry,
-# the icons, the AppStream metainfo, the manual page, the package's documents, and the
-# file type of upload information files, recognised with the tree's shared-mime-info
-# database by GLib (gio) and by Qt (FILE_TYPE_OF_PROGRAM).
+# the icons, the AppStream metainfo, the manual page, the bash completion, the
+# package's documents, and the file type of upload information files, recognised
+# with the tree's shared-mime-info database by GLib (gio) and by Qt
+# (FILE_TYPE_OF_PROGRAM).
 # Usage: check_install.sh BUILD_FOLDER GUI_TESTS_PROGRAM FILE_TYPE_OF_PROGRAM
 set -eu
 build=$1
