@@ -119,4 +119,24 @@ TEST_F(BashCompletion, offers_the_keys_and_items_the_program_takes) {
   }
 }
 
+// Every option --help lists is in the manual page and offered by the completion.
+TEST_F(BashCompletion, every_option_is_in_the_manual_page_and_the_completion) {
+  const TRun help = RunQuillbox({"--help"}, folder);
+  ASSERT_EQ(help.status, 0);
+  const std::string manual = ReadBytes(ZIQ_MANUAL_PAGE);
+  const std::vector<std::string> offered = Offered(folder, {"-"});
+  std::istringstream lines(help.out);
+  int options = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("  --", 0) != 0) continue;
+    const std::string option = line.substr(2, line.find(' ', 2) - 2);
+    ++options;
+    std::string roff;
+    for (char c : option) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    EXPECT_NE(manual.find(roff), std::string::npos) << option;
+    EXPECT_NE(std::find(offered.begin(), offered.end(), option), offered.end()) << option;
+  }
+  EXPECT_EQ(offered.size(), static_cast<std::size_t>(options));
+}
+
 }  // namespace
