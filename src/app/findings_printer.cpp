@@ -1,79 +1,105 @@
 #include "app/findings_printer.h"
 
-#include <cstdio>
 #include <ostream>
 
+#include "app/field_labels.h"
+#include "app/output_text.h"
 #include "core/cp1252.h"
-#include "core/upload_check.h"
+#include "core/upload_changes.h"
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at the start of text, or 0.
-std::size_t Utf8SequenceLength(const std::string& text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = lead < 0x80                    ? 1
-                       : lead >= 0xC2 && lead <= 0xDF ? 2
-                       : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                      : 0;
-  if (length == 0 || at + length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i)
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  // No overlong forms, no surrogates, nothing past U+10FFFF.
-  if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) ||
-      (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F))
-    return 0;
-  return length;
+std::string JsonOrNull(const std::string& text) {
+  return text.empty() ? "null" : JsonString(text);
 }
 
-// A JSON string. A path is bytes, and JSON text is UTF-8: a byte that is not part of
-// UTF-8 text (a name from an older system) shows as U+FFFD.
-std::string JsonString(const std::string& text) {
-  std::string json = "\"";
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    const std::size_t length = Utf8SequenceLength(text, i);
-    if (length == 0) {
-      json += "\\ufffd";
-      ++i;
-      continue;
-    }
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      json += escaped;
-    } else {
-      json.append(text, i, length);
-    }
-    i += length;
-  }
-  return json + "\"";
+std::string NumberOrNull(int number) {
+  return number > 0 ? std::to_string(number) : "null";
 }
 
-// The field as a reader of the file knows it.
-std::string FieldName(const UploadFinding& finding) {
+// The label of the field a finding speaks of; a finding about a whole section gives
+// the section's name.
+std::string FieldOf(const UploadFinding& finding) {
+  const TUploadKey& row = UploadKey(finding.Field);
+  if (finding.NetSaleEntry >= 0 || finding.Key == row.Key) return FieldLabel(finding.Field);
   return cp1252::ToUtf8(finding.Key);
 }
 
 }  // namespace
 
-void TFindingsPrinter::Print(const std::string& file, const UploadFinding& finding) {
-  if (format_ == TFindingsFormat::Lines) {
-    out_ << file << ": page " << finding.Page << ", " << FieldName(finding) << ": "
-         << finding.Sentence << "\n";
-  } else {
-    out_ << (printedAny_ ? ",\n" : "[\n") << "  {\"file\": " << JsonString(file)
-         << ", \"page\": " << finding.Page << ", \"field\": " << JsonString(FieldName(finding))
-         << ", \"sentence\": " << JsonString(finding.Sentence) << "}";
-  }
-  printedAny_ = true;
+std::string FindingKey(const UploadFinding& finding) {
+  const TUploadKey& row = UploadKey(finding.Field);
+  if (finding.NetSaleEntry >= 0) return CommandLineKey(finding.Field, finding.NetSaleEntry);
+  if (finding.Key == row.Key) return CommandLineKey(finding.Field);
+  return cp1252::ToUtf8(finding.Key);
 }
 
-void TFindingsPrinter::Finish() {
-  if (format_ == TFindingsFormat::Json) out_ << (printedAny_ ? "\n]\n" : "[]\n");
-  out_.flush();
+void FindingsPrinter::Print(const PlacedFinding& placed) {
+  const UploadFinding& finding = placed.Finding;
+  const char* severity = SeverityWord(finding.Severity);
+  if (format_ == FindingsFormat::Lines) {
+    std::string line = placed.File;
+    if (placed.Line > 0) line += ":" + std::to_string(placed.Line);
+    line += ": ";
+    line += severity;
+    line += ": page " + std::to_string(finding.Page) + ", " + FieldOf(finding) + ": " +
+            finding.Sentence;
+    findings_.push_back(ShownText(line) + "\n");
+    return;
+  }
+  findings_.push_back("{\"file\": " + JsonString(placed.File) + ", \"line\": " +
+                      NumberOrNull(placed.Line) + ", \"page\": " + std::to_string(finding.Page) +
+                      ", \"key\": " + JsonOrNull(FindingKey(finding)) +
+                      ", \"field\": " + JsonOrNull(FieldOf(finding)) + ", \"severity\": \"" +
+                      severity + "\", \"rule\": " + JsonString(finding.Rule) +
+                      ", \"sentence\": " + JsonString(finding.Sentence) + "}");
+}
+
+void FindingsPrinter::PrintRefusal(const std::string& file, const std::string& rule,
+                                   const std::string& sentence, int page, const std::string& key,
+                                   const char* field) {
+  if (format_ != FindingsFormat::Json) return;
+  findings_.push_back(
+      "{\"file\": " + JsonOrNull(file) + ", \"line\": null, \"page\": " + NumberOrNull(page) +
+      ", \"key\": " + JsonOrNull(key) + ", \"field\": " + (field ? JsonString(field) : "null") +
+      ", \"severity\": \"error\", \"rule\": " + JsonString(rule) +
+      ", \"sentence\": " + JsonString(sentence) + "}");
+}
+
+void FindingsPrinter::PrintChange(const UploadChange& change) {
+  if (format_ == FindingsFormat::Lines) {
+    changes_.push_back(ShownText(change.Sentence) + "\n");
+    return;
+  }
+  changes_.push_back("{\"key\": " + JsonString(change.Key) +
+                     ", \"old\": " + JsonString(cp1252::ToUtf8(change.Old)) +
+                     ", \"new\": " + JsonString(cp1252::ToUtf8(change.New)) + "}");
+}
+
+void FindingsPrinter::Finish() {
+  if (format_ == FindingsFormat::Lines) {
+    for (const std::string& line : changes_) out_ << line;
+    for (const std::string& line : findings_) out_ << line;
+    return;
+  }
+  const auto array = [this](const std::vector<std::string>& objects, const char* indent) {
+    if (objects.empty()) {
+      out_ << "[]";
+      return;
+    }
+    out_ << "[\n";
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      out_ << indent << "  " << objects[i] << (i + 1 < objects.size() ? ",\n" : "\n");
+    out_ << indent << "]";
+  };
+  if (listsChanges_) {
+    out_ << "{\n  \"changes\": ";
+    array(changes_, "  ");
+    out_ << ",\n  \"findings\": ";
+    array(findings_, "  ");
+    out_ << "\n}\n";
+  } else {
+    array(findings_, "");
+    out_ << "\n";
+  }
 }

@@ -61,6 +61,14 @@ bool TIniText::Find(const std::string& section, const std::string& key, std::str
   return true;
 }
 
+std::size_t TIniText::Offset(const std::string& section, const std::string& key) const {
+  const TSection* found = FindSection(section);
+  if (!found) return std::string::npos;
+  if (key.empty()) return found->HeadingAt;
+  const auto it = found->Keys.find(Fold(key));
+  return it == found->Keys.end() ? std::string::npos : it->second;
+}
+
 std::vector<std::string> TIniText::SectionNames() const {
   std::vector<std::string> names;
   names.reserve(sections_.size());
@@ -196,6 +204,7 @@ void TIniText::IndexLine(std::size_t begin, std::size_t end, std::size_t next) {
     const auto [it, isNew] = sectionIndex_.try_emplace(Fold(name), sections_.size());
     if (isNew) {
       sections_.push_back({std::move(name), next, {}});
+      sections_.back().HeadingAt = begin;
       current_ = it->second;
     } else {
       current_ = kNone;  // a later section of a known name is ignored

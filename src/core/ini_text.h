@@ -63,6 +63,10 @@ class TIniText {
   bool Find(const std::string& section, const std::string& key, std::string& value,
             TValueRead read = TValueRead::AsReadersCutIt) const;
 
+  // Where a key's line stands in the bytes (at its "="), or with an empty key where the
+  // section's heading line begins; npos when missing. Names must be NormalName'd.
+  std::size_t Offset(const std::string& section, const std::string& key) const;
+
   // The names of the sections in file order, each name once (as written at its first
   // place; later sections of the same name are ignored).
   std::vector<std::string> SectionNames() const;
@@ -95,6 +99,7 @@ class TIniText {
     std::string Name;                                   // NormalName'd
     std::size_t InsertAt = 0;                           // after its last key line
     std::unordered_map<std::string, std::size_t> Keys;  // folded name -> its "="
+    std::size_t HeadingAt = 0;                          // where its heading line begins
   };
 
   void IndexFrom(std::size_t pos);

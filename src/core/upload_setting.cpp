@@ -61,7 +61,7 @@ Named NetSaleKey(const std::string& number, const std::string& key, std::size_t 
   return Refused("a NetSales entry has the keys \"ID\" and \"Info\"");
 }
 
-Named FindKey(const std::string& name, std::size_t entries) {
+Named FindKey(const std::string& name, std::size_t entries, bool uploaderAllowed = false) {
   const std::size_t slash = name.find('/');
   if (slash != std::string::npos) {
     const std::string section = TrimBlanks(name.substr(0, slash));
@@ -73,7 +73,7 @@ Named FindKey(const std::string& name, std::size_t entries) {
     for (const TUploadKey& row : kUploadKeys) {
       if (IsNetSaleKey(row) || !SameLettersAZ(section, row.Section) || !SameLettersAZ(key, row.Key))
         continue;
-      if (&row >= &kUploadKeys[kUploadKeyCount]) return UploaderRefused();
+      if (&row >= &kUploadKeys[kUploadKeyCount] && !uploaderAllowed) return UploaderRefused();
       return Found(row.Field);
     }
     return Refused("the file has no such key");
@@ -87,7 +87,7 @@ Named FindKey(const std::string& name, std::size_t entries) {
     if (!named) named = &row;
   }
   if (!named) return Refused("the file has no such key");
-  if (named >= &kUploadKeys[kUploadKeyCount]) return UploaderRefused();
+  if (named >= &kUploadKeys[kUploadKeyCount] && !uploaderAllowed) return UploaderRefused();
   return Found(named->Field);
 }
 
@@ -161,6 +161,14 @@ std::string ApplyUploadSetting(UploadInfo& info, const std::string& keyAndValue)
   if (entry == info.NetSales.size()) info.NetSales.push_back({});
   NetSaleEntry& changed = info.NetSales[entry];
   (row.Field == TUploadField::NetSaleID ? changed.ID : changed.Info) = value;
+  return {};
+}
+
+std::string FindUploadKeyName(const std::string& key, std::size_t netSaleEntries,
+                              bool uploaderAllowed, UploadKeyName& found) {
+  const Named named = FindKey(key, netSaleEntries, uploaderAllowed);
+  if (!named.found) return named.why;
+  found = {named.target.field, named.target.entry};
   return {};
 }
 

@@ -21,6 +21,16 @@
 // is written as the item's own text), and when a NetSales ID would end the list.
 std::string ApplyUploadSetting(UploadInfo& info, const std::string& keyAndValue);
 
+// The field a KEY names, found as ApplyUploadSetting finds it; for a NetSales key also
+// the entry's position from 0, which may be one past the last. Gives why it names
+// none, or empty. The "Uploader" keys are found only when `uploaderAllowed` (reading).
+struct UploadKeyName {
+  TUploadField Field = TUploadField::FileName;
+  int NetSaleEntry = -1;
+};
+std::string FindUploadKeyName(const std::string& key, std::size_t netSaleEntries,
+                              bool uploaderAllowed, UploadKeyName& found);
+
 // What the window's drop-down lists make of an opened upload's choices: a value that
 // one of the list's items matches becomes that item's text; one that none matches
 // becomes empty, as the list shows none and Save writes the key empty. (Flags need

@@ -194,9 +194,12 @@ TEST(core_unkept_values_still_applying, a_finding_goes_once_its_value_changes) {
   opened.AdditionalInfo = "";  // what a list without an item gives
   opened.NetSales.push_back({"GRID-STD", "Nothing more"});
   const std::vector<UploadFinding> atOpen = {
-      {TUploadField::AdditionalInfo, 4, "Additional info", "A.", -1},
-      {TUploadField::NetSaleInfo, 9, "NetSales_2 Info", "B.", 1},
-      {TUploadField::NetSaleID, 9, "NetSales_5", "C.", -1},
+      {TUploadField::AdditionalInfo, 4, "Additional info", "A.", -1, FindingSeverity::Warning,
+       "choice-not-an-item"},
+      {TUploadField::NetSaleInfo, 9, "NetSales_2 Info", "B.", 1, FindingSeverity::Warning,
+       "value-cut"},
+      {TUploadField::NetSaleID, 9, "NetSales_5", "C.", -1, FindingSeverity::Warning,
+       "netsales-section-not-reached"},
   };
   auto keys = [&](const UploadInfo& now) {
     std::vector<std::string> applying;
@@ -223,7 +226,8 @@ TEST(core_unkept_values_still_applying, a_finding_goes_once_its_value_changes) {
 
 TEST(core_unkept_values_merged, go_on_their_page_after_the_checks_own_findings) {
   auto finding = [](int page, const char* key) {
-    return UploadFinding{TUploadField::FileName, page, key, "S.", -1};
+    return UploadFinding{TUploadField::FileName,   page, key, "S.", -1,
+                         FindingSeverity::Problem, "r"};
   };
   const std::vector<UploadFinding> check = {finding(1, "c1"), finding(2, "c2a"), finding(2, "c2b"),
                                             finding(9, "c9")};

@@ -13,64 +13,74 @@
 namespace {
 struct ParseCase {
   std::vector<const char*> args;  // after the program's name
-  std::string option;             // the option that runs, or empty for the window
-  std::optional<std::string> file;
+  CommandMode mode;
+  std::optional<std::string> file;  // the window's
   bool error;
 };
 
-TCommandLine Parse(std::vector<const char*> args) {
+CommandLine Parse(std::vector<const char*> args) {
   args.insert(args.begin(), "quillbox");
   return ParseCommandLine(int(args.size()), args.data());
 }
 }  // namespace
 
-TEST(CommandLine, reads_a_file_or_one_option) {
+TEST(CommandLine, reads_a_file_for_the_window_or_a_command) {
   const ParseCase cases[] = {
-      {{}, "", std::nullopt, false},
-      {{"mygrid.inf"}, "", "mygrid.inf", false},
-      {{"--", "-odd.inf"}, "", "-odd.inf", false},
-      {{"-"}, "", "-", false},
-      {{"--help"}, "--help", std::nullopt, false},
-      {{"--version"}, "--version", std::nullopt, false},
-      {{"--check", "--json", "a.inf"}, "--check", std::nullopt, false},
-      {{"--set", "Version=1.2", "--output", "b.inf", "a.inf"}, "--set", std::nullopt, false},
-      {{"a.inf", "b.inf"}, "", std::nullopt, true},
-      {{"--version", "a.inf"}, "--version", std::nullopt, true},
-      {{"--bogus"}, "", std::nullopt, true},
-      {{"-v"}, "", std::nullopt, true},
+      {{}, CommandMode::Window, std::nullopt, false},
+      {{"mygrid.inf"}, CommandMode::Window, "mygrid.inf", false},
+      {{"--", "-odd.inf"}, CommandMode::Window, "-odd.inf", false},
+      {{"-"}, CommandMode::Window, "-", false},
+      {{"--help"}, CommandMode::Help, std::nullopt, false},
+      {{"--version"}, CommandMode::Version, std::nullopt, false},
+      {{"--check", "--json", "a.inf"}, CommandMode::Check, std::nullopt, false},
+      {{"a.inf", "--check"}, CommandMode::Check, std::nullopt, false},
+      {{"--output=b.inf", "--set", "Version=1.2", "a.inf"},
+       CommandMode::Write,
+       std::nullopt,
+       false},
+      {{"--get", "Version", "a.inf"}, CommandMode::Get, std::nullopt, false},
+      {{"a.inf", "b.inf"}, CommandMode::Window, std::nullopt, true},
+      {{"--check", "--set", "Version=1.2", "--output", "b.inf"},
+       CommandMode::Check,
+       std::nullopt,
+       true},
+      {{"--bogus"}, CommandMode::Window, std::nullopt, true},
+      {{"-v"}, CommandMode::Window, std::nullopt, true},
   };
   for (const ParseCase& c : cases) {
     std::string line;
     for (const char* arg : c.args) line += std::string(" ") + arg;
     SCOPED_TRACE("quillbox" + line);
-    const TCommandLine command = Parse(c.args);
-    EXPECT_EQ(command.Option ? command.Option->Name : "", c.option);
-    EXPECT_EQ(command.File, c.file);
+    const CommandLine command = Parse(c.args);
     EXPECT_EQ(!command.Error.empty(), c.error) << command.Error;
+    if (c.error) continue;
+    EXPECT_EQ(command.Mode, c.mode);
+    EXPECT_EQ(command.File(), c.file);
   }
 }
 
 TEST(CommandLine, help_and_version_print_and_a_usage_error_says_what_went_wrong) {
   std::ostringstream out, err;
-  EXPECT_EQ(RunCommandLineOption(Parse({"--version"}), out, err), 0);
+  EXPECT_EQ(RunCommandLine(Parse({"--version"}), out, err), 0);
   EXPECT_TRUE(QString::fromStdString(out.str()).contains(
       QRegularExpression("^quillbox \\d+\\.\\d+\\.\\d+\\n$")))
       << out.str();
 
   out.str("");
-  EXPECT_EQ(RunCommandLineOption(Parse({"--help"}), out, err), 0);
+  EXPECT_EQ(RunCommandLine(Parse({"--help"}), out, err), 0);
   EXPECT_NE(out.str().find("Usage: quillbox [FILE]"), std::string::npos) << out.str();
-  for (const TCommandLineOption& option : CommandLineOptions())
-    EXPECT_NE(out.str().find(option.Name), std::string::npos) << option.Name;
+  for (const CommandLineOption& option : CommandLineOptions())
+    EXPECT_NE(out.str().find(std::string("  ") + option.Name), std::string::npos) << option.Name;
   // It fits a terminal of 80 columns.
   std::istringstream help(out.str());
   for (std::string line; std::getline(help, line);) EXPECT_LE(line.size(), 79u) << line;
   EXPECT_EQ(err.str(), "");
 
   out.str("");
-  EXPECT_EQ(RunCommandLineOption(Parse({"--bogus"}), out, err), 2);
+  EXPECT_EQ(RunCommandLine(Parse({"--bogus"}), out, err), 2);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str(), "quillbox: unknown option '--bogus'\nTry 'quillbox --help'.\n");
+  EXPECT_EQ(err.str(),
+            "quillbox: unknown option '--bogus'\nTry 'quillbox --help' for more information.\n");
 }
 
 class FileAtStartTest : public UploadInfoTest {

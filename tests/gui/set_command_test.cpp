@@ -40,7 +40,7 @@ class SetCommandAsWindow : public UploadInfoTest {
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     std::ostringstream outStream, errStream;
     const int status =
-        RunCommandLineOption(ParseCommandLine(int(argv.size()), argv.data()), outStream, errStream);
+        RunCommandLine(ParseCommandLine(int(argv.size()), argv.data()), outStream, errStream);
     err = errStream.str() + outStream.str();
     return status;
   }

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the build into a DESTDIR tree and checks what a desktop and a user find
 # there: the program, its help file (also after the tree is moved), the desktop entry,
-# the icons, the AppStream metainfo, the manual page, the package's documents, and the
-# file type of upload information files, recognised with the tree's shared-mime-info
-# database by GLib (gio) and by Qt (FILE_TYPE_OF_PROGRAM).
+# the icons, the AppStream metainfo, the manual page, the bash completion, the
+# package's documents, and the file type of upload information files, recognised
+# with the tree's shared-mime-info database by GLib (gio) and by Qt
+# (FILE_TYPE_OF_PROGRAM).
 # Usage: check_install.sh BUILD_FOLDER GUI_TESTS_PROGRAM FILE_TYPE_OF_PROGRAM
 set -eu
 build=$1
@@ -22,7 +23,8 @@ for file in bin/quillbox share/quillbox/QUILLBOX.HLP share/applications/$id.desk
             share/metainfo/$id.metainfo.xml share/man/man1/quillbox.1.gz \
             share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg \
             share/icons/hicolor/scalable/mimetypes/application-x-ziq-upload-info.svg \
-            share/doc/quillbox/changelog.gz share/doc/quillbox/copyright; do
+            share/doc/quillbox/changelog.gz share/doc/quillbox/copyright \
+            share/bash-completion/completions/quillbox; do
   [ -f "$tree/$file" ] || fail "$file is not installed"
 done
 # The program's icon, and the same picture as its file type's.
@@ -55,6 +57,16 @@ number=${version#quillbox }
 zcat "$man_page" | head -1 | grep -q "\"quillbox $number\"" || fail "the manual page's version"
 grep -q "<release version=\"$number\"" "$tree/share/metainfo/$id.metainfo.xml" ||
   fail "the metainfo's release"
+
+# The installed completion completes the options and a choice's items in bash.
+completion="$tree/share/bash-completion/completions/quillbox"
+offered=$(bash --norc --noprofile -c '
+  source "$1" && complete -p quillbox >/dev/null || exit 1
+  COMP_WORDS=(quillbox --dry); COMP_CWORD=1; _quillbox; printf "%s\n" "${COMPREPLY[@]}"
+  COMP_WORDS=(quillbox --set "Full\ Source" = N); COMP_CWORD=4; _quillbox
+  printf "%s\n" "${COMPREPLY[@]}"' completion "$completion" 2>/dev/null) || fail "completion"
+[ "$offered" = "--dry-run
+NOT\ included" ] || fail "the completion offered: $offered"
 
 # The file type, with the tree's shared-mime-info database alone and with the
 # system's besides: the example upload information file is one; a Windows setup
