@@ -235,7 +235,7 @@ int WriteCommand::Run() {
   // FILE, as Open reads it.
   UploadInfo info;
   std::optional<UploaderInfo> fileUploader;
-  std::vector<UploadFinding> fileFindings, encodingFindings;
+  std::vector<UploadFinding> fileFindings, fileNotes;
   std::string fileText;
   const std::string fileName = command_.Operands.empty() ? "" : command_.Operands.front();
   if (!fileName.empty()) {
@@ -245,7 +245,7 @@ int WriteCommand::Run() {
     TIniFile ini(fileName, file.Text.Text);
     info = ReadUploadInfo(ini);
     fileFindings = FindUnkeptValues(ini, info);
-    encodingFindings = EncodingFindings(file.Text, false);
+    fileNotes = EncodingFindings(file.Text, false);
     if (HasUploaderSection(ini)) fileUploader = ReadUploaderSection(ini);
     MatchChoicesToListItems(info);
     fileText = file.Text.Text;
@@ -276,6 +276,12 @@ int WriteCommand::Run() {
                   "no uploader profile: save one in the window first, or name one with "
                   "--profile");
   info.Uploader = profile ? *profile : *fileUploader;
+  if (profile && fileUploader) {
+    // FILE's own uploader values give way to the profile's, as in the window.
+    TIniFile ini(fileName, fileText);
+    for (UploadFinding& note : FindReplacedUploader(ini, *profile))
+      fileNotes.push_back(std::move(note));
+  }
 
   // What a save writes, made in memory; a file is then saved for real.
   MemoryFileSystem memory;
@@ -325,7 +331,18 @@ int WriteCommand::Run() {
         });
     if (!namedAgain) lost.push_back(finding);
   }
-  for (const UploadFinding& finding : encodingFindings) lost.push_back(finding);
+  // As on the last page, a choice FILE held that no item matches is named once, by
+  // FILE's finding, which says more than OUT's "none is chosen".
+  all.erase(std::remove_if(
+                all.begin(), all.end(),
+                [&](const PlacedFinding& placed) {
+                  return UploadKey(placed.Finding.Field).Kind == TUploadKeyKind::Choice &&
+                         std::any_of(lost.begin(), lost.end(), [&](const UploadFinding& named) {
+                           return named.Field == placed.Finding.Field;
+                         });
+                }),
+            all.end());
+  for (const UploadFinding& finding : fileNotes) lost.push_back(finding);
   for (PlacedFinding& placed : Placed(fileName, fileText, lost)) all.push_back(std::move(placed));
   std::stable_sort(all.begin(), all.end(), [](const PlacedFinding& a, const PlacedFinding& b) {
     return a.Finding.Page < b.Finding.Page;

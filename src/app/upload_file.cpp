@@ -88,6 +88,7 @@ std::vector<UploadFinding> CheckFileText(const std::string& name, const FileText
   std::vector<UploadFinding> unkept = EncodingFindings(text, true);
   for (UploadFinding& finding : FindUnkeptUploaderValues(ini)) unkept.push_back(std::move(finding));
   for (UploadFinding& finding : FindUnkeptValues(ini, info)) unkept.push_back(std::move(finding));
+  for (UploadFinding& finding : FindKeptLines(info)) unkept.push_back(std::move(finding));
   if (unkeptOut) *unkeptOut = unkept;
   return WithFileFindings(CheckUpload(info), unkept);
 }

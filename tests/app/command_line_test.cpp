@@ -519,22 +519,24 @@ TEST_F(CommandLineTable, every_command_line_does_what_it_says) {
                                {"Info=Professional edition with printing.\r\n",
                                 "Info=Professional edition with printing.\r\n[NetSales_2]\r\n"
                                 "ID=GRID-PRO\r\nInfo=Now with \x80 prices.\r\n"}})}}},
-      {"an opened choice is written as its item, an unknown one kept and named",
+      {"an opened choice is written as its item, an unknown one empty and named",
        {"--set", "Version=1.2", "--output", "{D}/o.inf", "-"},
-       {"{D}/o.inf:13: warning: page 3, Category: The file's value \"Gadgets\" is none of the "
+       {"-:13: warning: page 3, Category: The file's value \"Gadgets\" is none of the "
         "list's items, so the list shows none, and Save will write the key empty unless you pick "
         "one.\n"},
        {""},
        1,
        {{"o.inf", ExampleWith({{"Version=1.1", "Version=1.2"},
-                               {"Category=Visible Components", "Category=Gadgets"}})}},
+                               {"Category=Visible Components", "Category="}})}},
        In(ExampleWith({{"File Status=Freeware", "File Status=FREEWARE"},
                        {"Category=Visible Components", "Category=Gadgets"}}))},
 
       // --profile.
       {"the profile beside the program comes before FILE's uploader",
        {"--set", "version=1.2", "--output", "{D}/good.inf", "{D}/good.inf"},
-       {""},
+       {"{D}/good.inf:23: note: page 1, Uploader: The file's Uploader section differs from your "
+        "uploader profile (Author name \"A. Sample\", Author E-mail \"\", Author URL \"\", "
+        "Author name was \"A. Sampel\"): Save writes the profile's values in its place.\n"},
        {""},
        0,
        {{"good.inf", ExampleWithOtherUploader({{"Version=1.1", "Version=1.2"}})}},
@@ -543,7 +545,9 @@ TEST_F(CommandLineTable, every_command_line_does_what_it_says) {
       {"--profile gives the uploader",
        {"--profile", "{D}/other.ini", "--set", "Version=1.2", "--output", "{D}/o.inf",
         "{D}/good.inf"},
-       {""},
+       {"{D}/good.inf:23: note: page 1, Uploader: The file's Uploader section differs from your "
+        "uploader profile (Author name \"A. Sample\", Author E-mail \"\", Author URL \"\", "
+        "Author name was \"A. Sampel\"): Save writes the profile's values in its place.\n"},
        {""},
        0,
        {{"o.inf", ExampleWithOtherUploader({{"Version=1.1", "Version=1.2"}})}}},
@@ -784,10 +788,14 @@ TEST_F(CommandLineTable, json_objects_hold_the_documented_members) {
     for (const char* member : {"key", "old", "new"})
       EXPECT_EQ(change[member].Type, JsonValue::Kind::String) << member;
   }
-  ASSERT_EQ(json["findings"].Items.size(), 1u) << run.out;
+  // FILE's own uploader gives way to the profile's (a note, page 1), then OUT's finding.
+  ASSERT_EQ(json["findings"].Items.size(), 2u) << run.out;
   ExpectFindingObject(json["findings"].Items[0]);
-  EXPECT_EQ(json["findings"].Items[0]["rule"].String, "name-capital-letters");
-  EXPECT_EQ(json["findings"].Items[0]["file"].String, folder.File("good.inf"));
+  ExpectFindingObject(json["findings"].Items[1]);
+  EXPECT_EQ(json["findings"].Items[0]["rule"].String, "uploader-replaced");
+  EXPECT_EQ(json["findings"].Items[0]["severity"].String, "note");
+  EXPECT_EQ(json["findings"].Items[1]["rule"].String, "name-capital-letters");
+  EXPECT_EQ(json["findings"].Items[1]["file"].String, folder.File("good.inf"));
 }
 
 }  // namespace
