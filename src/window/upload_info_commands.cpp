@@ -45,8 +45,10 @@ void TFormZIQMain::IniSaveBtnClick(QObject*) {
   if (!SaveDialog1->Execute()) return;
   {
     TWholeFileSaveScope scope(*this, SaveDialog1->FileName);
-    WriteUploadInfo(scope.Ini(), UploadInfoFromControls());
+    const UploadInfo saved = UploadInfoFromControls();
+    WriteUploadInfo(scope.Ini(), saved);
     scope.Commit();
+    KeepChangeBase(saved, SaveDialog1->FileName, false);
   }
   // As after the list's own save, the first entry is the current one.
   if (NetSales->Count() > 0) NetSales->SetItemIndex(0);
@@ -74,6 +76,9 @@ void TFormZIQMain::OpenUploadInfoFile(const std::string& path) {
   const UploadInfo read = ReadUploadInfo(scope.Ini());
   PutUploadInfoIntoControls(read);
   KeepUnkeptValues(scope.Ini(), read);
+  UploadInfo opened = read;
+  opened.Uploader = ReadUploaderSection(scope.Ini());
+  KeepChangeBase(std::move(opened), path, true);
   MarkUploadUnchanged();
   RefreshUploadCheckIfShown();  // a file dropped while the last page shows
 }
@@ -103,5 +108,6 @@ void TFormZIQMain::ClearBtnClick(QObject*) {
   ClearAllFields();
   Notebook->SetPageIndex(pgFileInfo1);
   AfterSaveLabel->Hide();
+  ForgetChangeBase();
   MarkUploadUnchanged();
 }
