@@ -333,3 +333,65 @@ TEST_F(UploadDraft, the_first_run_lock_comes_first_and_a_named_file_comes_after)
   EXPECT_EQ(w->FName->Text(), "mygrid.zip");
   EXPECT_FALSE(QFile::exists(QString::fromStdString(draft)));
 }
+
+// The last page lists what differs from the file opened, or saved, before a save.
+class ChangeList : public UploadDraft {
+ protected:
+  std::vector<std::string> Sentences() {
+    std::vector<std::string> sentences;
+    for (const UploadChange& change : w->UploadCheckList->Changes())
+      sentences.push_back(change.Sentence);
+    return sentences;
+  }
+};
+
+TEST_F(ChangeList, names_each_change_of_an_opened_file_and_links_to_its_field) {
+  OpenWithProfile();
+  OpenFile(ExampleFile());
+  GoToPage(pgCreate);
+  EXPECT_TRUE(Sentences().empty());
+  EXPECT_FALSE(w->UploadCheckList->findChild<QLabel*>("UploadChangesHeading"));
+
+  GoToPage(pgFileInfo2);
+  Retype(w->FileVersion, "1.2");
+  GoToPage(pgNetSales);
+  Click(w->NSAddBtn);
+  Type(w->NetSalesID, "GRID-LITE");
+  GoToPage(pgCreate);
+  EXPECT_EQ(Sentences(),
+            (std::vector<std::string>{"Version: 1.1 → 1.2", "NetSales GRID-LITE: added"}));
+  auto* line = w->UploadCheckList->findChild<QLabel*>("UploadChange1");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->text().toStdString(), "<a href=\"change0\">Version: 1.1 → 1.2</a>");
+  // Its link turns to the field; the entry's, to the entry.
+  emit line->linkActivated("change0");
+  EXPECT_EQ(w->Notebook->PageIndex(), pgFileInfo2);
+  EXPECT_TRUE(w->FileVersion->hasFocus());
+  GoToPage(pgNetSales);
+  w->NetSales->GoFirst();
+  GoToPage(pgCreate);
+  emit w->UploadCheckList->findChild<QLabel*>("UploadChange2")->linkActivated("change1");
+  EXPECT_EQ(w->Notebook->PageIndex(), pgNetSales);
+  EXPECT_EQ(w->NetSales->ItemIndex(), 1);
+  EXPECT_TRUE(w->NetSalesID->hasFocus());
+}
+
+TEST_F(ChangeList, a_new_upload_shows_none_until_saved_and_then_tells_against_the_save) {
+  OpenWithProfile();
+  GoToPage(pgFileInfo2);
+  Type(w->FileVersion, "1.0");
+  GoToPage(pgCreate);
+  EXPECT_TRUE(Sentences().empty());
+  SaveAs(TempPath("new.inf"));
+  GoToPage(pgFileInfo2);
+  Retype(w->FileVersion, "1.1");
+  GoToPage(pgCreate);
+  EXPECT_EQ(Sentences(), (std::vector<std::string>{"Version: 1.0 → 1.1"}));
+  // Cleared, it is a new upload again.
+  dialogs->answers.push_back(mrYes);
+  Click(w->ClearBtn);
+  GoToPage(pgFileInfo2);
+  Type(w->FileVersion, "5");
+  GoToPage(pgCreate);
+  EXPECT_TRUE(Sentences().empty());
+}
