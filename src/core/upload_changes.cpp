@@ -54,27 +54,47 @@ std::string EntryName(const NetSaleEntry& entry, std::size_t position) {
   return cp1252::ToUtf8(entry.ID);
 }
 
+// An entry's ID and description as one key; no ID holds a NUL.
+std::string Whole(const NetSaleEntry& entry) {
+  return entry.ID + '\0' + entry.Info;
+}
+
 void ListEntryChanges(const std::vector<NetSaleEntry>& before,
                       const std::vector<NetSaleEntry>& after, std::vector<UploadChange>& changes) {
-  std::unordered_map<std::string_view, std::deque<std::size_t>> unmatched;
-  for (std::size_t i = 0; i < before.size(); ++i) unmatched[before[i].ID].push_back(i);
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  // First the entries kept as they were, then the rest by ID, in their order.
+  std::vector<std::size_t> match(after.size(), kNone);
   std::vector<bool> matched(before.size(), false);
+  std::unordered_map<std::string, std::deque<std::size_t>> same;
+  for (std::size_t i = 0; i < before.size(); ++i) same[Whole(before[i])].push_back(i);
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    auto found = same.find(Whole(after[i]));
+    if (found == same.end() || found->second.empty()) continue;
+    match[i] = found->second.front();
+    matched[match[i]] = true;
+    found->second.pop_front();
+  }
+  std::unordered_map<std::string_view, std::deque<std::size_t>> byID;
+  for (std::size_t i = 0; i < before.size(); ++i)
+    if (!matched[i]) byID[before[i].ID].push_back(i);
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (match[i] != kNone) continue;
+    auto found = byID.find(after[i].ID);
+    if (found == byID.end() || found->second.empty()) continue;
+    match[i] = found->second.front();
+    matched[match[i]] = true;
+    found->second.pop_front();
+  }
   for (std::size_t i = 0; i < after.size(); ++i) {
     const NetSaleEntry& entry = after[i];
     const int position = static_cast<int>(i);
-    auto found = unmatched.find(entry.ID);
-    if (found == unmatched.end() || found->second.empty()) {
+    if (match[i] == kNone)
       changes.push_back({TUploadField::NetSaleID, position,
                          CommandLineKey(TUploadField::NetSaleID, position), "", entry.ID,
                          "NetSales " + EntryName(entry, i) + ": added"});
-      continue;
-    }
-    const std::size_t was = found->second.front();
-    found->second.pop_front();
-    matched[was] = true;
-    if (before[was].Info != entry.Info)
+    else if (before[match[i]].Info != entry.Info)
       changes.push_back({TUploadField::NetSaleInfo, position,
-                         CommandLineKey(TUploadField::NetSaleInfo, position), before[was].Info,
+                         CommandLineKey(TUploadField::NetSaleInfo, position), before[match[i]].Info,
                          entry.Info, "NetSales " + EntryName(entry, i) + ": Info changed"});
   }
   for (std::size_t i = 0; i < before.size(); ++i) {

@@ -147,6 +147,19 @@ TEST(UploadChanges, netsales_entries_are_matched_by_id_then_by_order_among_equal
   EXPECT_EQ(changes[3].New, "");
 }
 
+TEST(UploadChanges, of_two_entries_with_one_id_the_one_renamed_is_told_as_removed) {
+  UploadInfo before;
+  before.NetSales = {{"GRID-PRO", "first"}, {"GRID-PRO", "second"}};
+  UploadInfo after;
+  after.NetSales = {{"GRID-STD", "first"}, {"GRID-PRO", "second"}};
+  const std::vector<UploadChange> changes = ListUploadChanges(before, after);
+  EXPECT_EQ(Sentences(changes),
+            (std::vector<std::string>{"NetSales GRID-STD: added", "NetSales GRID-PRO: removed"}));
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[1].NetSaleEntry, 0);
+  EXPECT_EQ(changes[1].Old, "GRID-PRO");
+}
+
 TEST(UploadChanges, an_entry_without_id_is_named_by_its_number_and_a_renamed_one_is_two_changes) {
   UploadInfo before;
   before.NetSales = {{"GRID", "Grid."}};
