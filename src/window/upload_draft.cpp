@@ -211,9 +211,9 @@ std::vector<std::string> FindDrafts() {
 }
 
 TUploadDraft::TUploadDraft(TFormZIQMain& form) : QObject(&form), form_(form) {
+  pause_ = kDraftPause;
   timer_.setSingleShot(true);
-  timer_.setInterval(kDraftPause);
-  connect(&timer_, &QTimer::timeout, this, [this] { Application->Run([this] { WriteNow(); }); });
+  connect(&timer_, &QTimer::timeout, this, [this] { Application->Run([this] { PauseEnded(); }); });
   // Each change only restarts the timer: what changed is looked at once, at its end.
   const auto touch = [this] { Touch(); };
   for (TEdit* edit : {form.FName, form.Replaces, form.FileVersion, form.FileURL, form.d10a,
@@ -256,6 +256,14 @@ bool TUploadDraft::TakeName() {
     return true;
   }
   throw EIniWriteError(stem + kDraftSuffix);
+}
+
+void TUploadDraft::PauseEnded() {
+  const qint64 since = lastChange_.elapsed();
+  if (since < pause_)
+    timer_.start(static_cast<int>(pause_ - since));
+  else
+    WriteNow();
 }
 
 void TUploadDraft::WriteNow() {

@@ -3,6 +3,7 @@
 // last change, so that a program ended without warning loses nothing typed, and offered
 // back at the next start. Each running copy keeps its own draft beside a lock, which
 // keeps other copies from offering or removing it.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -29,15 +30,20 @@ class TUploadDraft : public QObject {
   explicit TUploadDraft(TFormZIQMain& form);
   ~TUploadDraft() override;  // the lock goes, the draft stays for the next start
 
-  // A change of the upload: the draft is written once the changes pause.
-  void Touch() { timer_.start(); }
+  // A change of the upload: the draft is written once the changes pause. A key costs
+  // a clock reading; the timer is not restarted per key, but looks at the last change
+  // when it ends.
+  void Touch() {
+    lastChange_.start();
+    if (!timer_.isActive()) timer_.start(pause_);
+  }
   // The upload became unchanged: no draft is due, and the one written is removed.
   void Discard();
   // Takes over a draft offered back at start, with its lock, as this copy's own.
   void Adopt(const std::string& path, std::unique_ptr<QLockFile> lock);
 
   // The pause after the last change; tests make it short.
-  void SetPause(int milliseconds) { timer_.setInterval(milliseconds); }
+  void SetPause(int milliseconds) { pause_ = milliseconds; }
   // The draft's path once one was written or adopted; empty before.
   const std::string& Path() const { return path_; }
   bool Pending() const { return timer_.isActive(); }
@@ -54,7 +60,11 @@ class TUploadDraft : public QObject {
   void SetProblem(const std::string& problem);
 
   TFormZIQMain& form_;
+  void PauseEnded();
+
   QTimer timer_;
+  QElapsedTimer lastChange_;
+  int pause_;
   std::string path_;
   std::unique_ptr<QLockFile> lock_;
   std::string problem_;
