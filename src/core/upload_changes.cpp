@@ -62,22 +62,37 @@ std::string Whole(const NetSaleEntry& entry) {
 void ListEntryChanges(const std::vector<NetSaleEntry>& before,
                       const std::vector<NetSaleEntry>& after, std::vector<UploadChange>& changes) {
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  const auto same = [](const NetSaleEntry& a, const NetSaleEntry& b) {
+    return a.ID == b.ID && a.Info == b.Info;
+  };
+  // Entries that kept their place at the start and at the end are no change; only those
+  // between are matched, so that a few changes in a long list cost little.
+  std::size_t first = 0;
+  while (first < before.size() && first < after.size() && same(before[first], after[first]))
+    ++first;
+  std::size_t beforeEnd = before.size();
+  std::size_t afterEnd = after.size();
+  while (beforeEnd > first && afterEnd > first &&
+         same(before[beforeEnd - 1], after[afterEnd - 1])) {
+    --beforeEnd;
+    --afterEnd;
+  }
   // First the entries kept as they were, then the rest by ID, in their order.
-  std::vector<std::size_t> match(after.size(), kNone);
-  std::vector<bool> matched(before.size(), false);
-  std::unordered_map<std::string, std::deque<std::size_t>> same;
-  for (std::size_t i = 0; i < before.size(); ++i) same[Whole(before[i])].push_back(i);
-  for (std::size_t i = 0; i < after.size(); ++i) {
-    auto found = same.find(Whole(after[i]));
-    if (found == same.end() || found->second.empty()) continue;
+  std::vector<std::size_t> match(afterEnd, kNone);
+  std::vector<bool> matched(beforeEnd, false);
+  std::unordered_map<std::string, std::deque<std::size_t>> kept;
+  for (std::size_t i = first; i < beforeEnd; ++i) kept[Whole(before[i])].push_back(i);
+  for (std::size_t i = first; i < afterEnd; ++i) {
+    auto found = kept.find(Whole(after[i]));
+    if (found == kept.end() || found->second.empty()) continue;
     match[i] = found->second.front();
     matched[match[i]] = true;
     found->second.pop_front();
   }
   std::unordered_map<std::string_view, std::deque<std::size_t>> byID;
-  for (std::size_t i = 0; i < before.size(); ++i)
+  for (std::size_t i = first; i < beforeEnd; ++i)
     if (!matched[i]) byID[before[i].ID].push_back(i);
-  for (std::size_t i = 0; i < after.size(); ++i) {
+  for (std::size_t i = first; i < afterEnd; ++i) {
     if (match[i] != kNone) continue;
     auto found = byID.find(after[i].ID);
     if (found == byID.end() || found->second.empty()) continue;
@@ -85,7 +100,7 @@ void ListEntryChanges(const std::vector<NetSaleEntry>& before,
     matched[match[i]] = true;
     found->second.pop_front();
   }
-  for (std::size_t i = 0; i < after.size(); ++i) {
+  for (std::size_t i = first; i < afterEnd; ++i) {
     const NetSaleEntry& entry = after[i];
     const int position = static_cast<int>(i);
     if (match[i] == kNone)
@@ -97,7 +112,7 @@ void ListEntryChanges(const std::vector<NetSaleEntry>& before,
                          CommandLineKey(TUploadField::NetSaleInfo, position), before[match[i]].Info,
                          entry.Info, "NetSales " + EntryName(entry, i) + ": Info changed"});
   }
-  for (std::size_t i = 0; i < before.size(); ++i) {
+  for (std::size_t i = first; i < beforeEnd; ++i) {
     if (matched[i]) continue;
     const int position = static_cast<int>(i);
     changes.push_back({TUploadField::NetSaleID, position,
