@@ -225,6 +225,12 @@ TUploadDraft::TUploadDraft(TFormZIQMain& form) : QObject(&form), form_(form) {
     connect(list, &QComboBox::currentIndexChanged, this, touch);
   for (TCheckBox* box : {form.d10cb, form.d20cb, form.d30cb, form.c10cb, form.Support})
     connect(box, &QCheckBox::stateChanged, this, touch);
+  // The page goes into the draft too: the one on screen when the program ended.
+  auto pageChanged = std::move(form.Notebook->OnPageChanged);
+  form.Notebook->OnPageChanged = [this, pageChanged](QObject* sender) {
+    if (pageChanged) pageChanged(sender);
+    Touch();
+  };
   if (form.NetSales) {
     auto watch = std::move(form.NetSales->OnChange);
     form.NetSales->OnChange = [this, watch](TNetSales* sender) {

@@ -85,6 +85,10 @@ TEST_F(UploadDraft, is_written_once_after_the_changes_pause_not_per_key) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return files.created.size() == 2; }, 5000));
   EXPECT_NE(ReadBytes(draft).find("Version=2.01\r\n"), std::string::npos);
   EXPECT_EQ(Drafts().size(), 1) << "each copy keeps one draft";
+  // A page turned is in the next draft.
+  GoToPage(pgCompatibility);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return files.created.size() == 3; }, 5000));
+  EXPECT_NE(ReadBytes(draft).find("\r\nPage=5\r\n"), std::string::npos);
   w->FileSystem = &RealFileSystem();
 }
 
