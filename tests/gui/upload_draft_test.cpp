@@ -178,7 +178,11 @@ TEST_F(UploadDraft, a_state_folder_that_cannot_be_made_is_a_failed_write) {
 // every kind; the next start offers it back, Yes restores it as it was typed.
 TEST_F(UploadDraft, a_draft_left_by_a_copy_that_ended_is_offered_and_yes_restores_it) {
   WriteProfile(kExampleProfile);
-  const std::string file = ExampleFile();
+  // A folder whose name is not ASCII: the path comes back as it was.
+  const std::string folder = TempPath("Entwürfe");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+  const std::string file = folder + "/mygrid.inf";
+  WriteBytes(file, kExampleFile);
   QProcess child;
   const std::string draft = RunChild(child, "exit", file);
   ASSERT_TRUE(Ended(child));
