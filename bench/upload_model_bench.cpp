@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/ini_file.h"
+#include "core/upload_changes.h"
 #include "core/upload_check.h"
 #include "core/upload_info.h"
 #include "core/whole_file_save.h"
@@ -62,8 +63,19 @@ void Check(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CheckUpload(info));
 }
 
+// What changed since the file was opened, listed as the last page lists it beside the
+// check: the version and one entry's description.
+void ChangeList(benchmark::State& state) {
+  const UploadInfo before = ExampleWithEntries(int(state.range(0)));
+  UploadInfo after = before;
+  after.Version = "1.2";
+  after.NetSales[after.NetSales.size() / 2].Info = "Changed.";
+  for (auto _ : state) benchmark::DoNotOptimize(ListUploadChanges(before, after));
+}
+
 }  // namespace
 
 BENCHMARK(ModelWrite)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ModelRead)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangeList)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Check)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

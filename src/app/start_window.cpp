@@ -9,6 +9,8 @@
 std::unique_ptr<TFormZIQMain> StartMainWindow(const std::optional<std::string>& file) {
   auto window = std::make_unique<TFormZIQMain>();
   window->show();
+  // A draft left by a copy that ended without a word is offered before the file named.
+  Application->Run([&] { window->OfferDraftBack(); });
   // After the profile load, so a first run keeps its lock.
   // A name relative to the working folder becomes a whole path, which the dialogs and
   // messages name later.

@@ -16,5 +16,19 @@ struct UploadChange {
   std::string Sentence;  // one line, UTF-8: "Version: 1.1 → 1.2"
 };
 
-// The changes from `before` to `after`, in page order.
+// The changes from `before` to `after`, in page order: the uploader's section (compare
+// it with the file's own, ReadUploaderSection, not an empty one), the upload keys, then
+// the NetSales entries. Values are compared as a save writes them: flags as "Y"/"N",
+// "Author name was" only while shown. Entries are matched by ID: first those whose ID
+// and Info both stayed, then the rest by ID in their order among the entries with that
+// ID. An entry matched whose Info differs is "Info changed", one without a match
+// "added" or "removed"; a renamed entry is one of each. Entries that only moved are no
+// change.
 std::vector<UploadChange> ListUploadChanges(const UploadInfo& before, const UploadInfo& after);
+
+// How the change list names a field: its key, qualified where two sections share one
+// ("Versions available Delphi 1.0").
+std::string ChangeFieldName(TUploadField field);
+
+// Values longer than this are not shown whole: the sentence says "changed".
+inline constexpr std::size_t kShownValueLength = 40;

@@ -2,9 +2,11 @@
 // that no save, open or clear has taken up, ask whether to save them first.
 #include "core/net_sales.h"
 #include "window/form_ziq_main.h"
+#include "window/upload_draft.h"
 
 void TFormZIQMain::MarkUploadUnchanged() {
   FUnchangedUpload = TakeUploadSnapshot(*this);
+  if (Draft) Draft->Discard();
 }
 
 bool TFormZIQMain::UploadChanged() const {
@@ -30,4 +32,6 @@ bool TFormZIQMain::SaveChangesFirst() {
 
 void TFormZIQMain::FormCloseQuery(QObject*, bool& CanClose) {
   CanClose = SaveChangesFirst();
+  // Saved, or given up with No: nothing is left to offer back.
+  if (CanClose && Draft) Draft->Discard();
 }

@@ -2,6 +2,7 @@
 
 #include "core/net_sales.h"
 #include "platform/application.h"
+#include "window/upload_draft.h"
 #include "window/wizard_pages.h"
 
 TFormZIQMain* FormZIQMain = nullptr;
@@ -12,6 +13,8 @@ TFormZIQMain::TFormZIQMain(TFileSystem& files) : FileSystem(&files) {
   FormZIQMain = this;
   // An error while setting up is shown, and the window is still created and shown.
   Application->Run([this] { FormCreate(this); });
+  Draft = new TUploadDraft(*this);
+  Draft->OnProblemChanged = [this] { RefreshUploadCheckIfShown(); };
 }
 
 TFormZIQMain::~TFormZIQMain() {

@@ -6,11 +6,13 @@
 // uploader_profile with program_dir, net_sales_page, open_named_file, close_question
 // with upload_snapshot, context_help and about_box.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/file_system.h"
 #include "core/file_text.h"
+#include "core/upload_changes.h"
 #include "core/upload_check.h"
 #include "core/upload_info.h"
 #include "platform/buttons.h"
@@ -28,6 +30,7 @@
 class TIniFile;
 class TNetSales;
 class TUploadCheckList;
+class TUploadDraft;
 
 class TFormZIQMain : public TForm {
   Q_OBJECT
@@ -141,6 +144,8 @@ class TFormZIQMain : public TForm {
   TLabel* AfterSaveLabel;
   TSpeedButton* ClearBtn;
   TUploadCheckList* UploadCheckList;  // what the upload check finds (upload_check_page)
+  // The draft of unsaved changes, written after a pause in them (upload_draft).
+  TUploadDraft* Draft = nullptr;
   // The file dialogs.
   TSaveDialog* SaveDialog1;
   TOpenDialog* OpenDialog1;
@@ -215,6 +220,18 @@ class TFormZIQMain : public TForm {
   // it), found once its keys are in the fields; the check shows each while it still
   // applies, until the next Open or Clear (upload_check_page).
   void KeepUnkeptValues(TIniFile& Ini, const UploadInfo& Read);
+  // What the change list on the last page tells the upload against: the opened file,
+  // or the last save while no file was opened since the start or the last Clear; none
+  // for a new upload never saved (upload_check_page).
+  void KeepChangeBase(std::optional<UploadInfo> Base, const std::string& Path, bool Opened);
+  void ForgetChangeBase();
+  std::vector<UploadChange> UploadChanges() const;
+
+  // A draft left by a copy that ended without saving or discarding its changes is
+  // offered back, once a profile exists (upload_draft).
+  void OfferDraftBack();
+  // The draft of the upload as it stands, through a whole-file save.
+  void WriteDraft(const std::string& path);
 
   // The NetSales list: FormCreate creates it and FormDestroy destroys it, so it lives
   // exactly as long as the window.
@@ -241,6 +258,10 @@ class TFormZIQMain : public TForm {
   std::vector<UploadFinding> FUnkeptValues;  // found at Open
   UploadInfo FOpenedUpload;                  // the fields right after that Open
   KeptLines FKeptLines;  // what the opened file holds that no field reads, saved as it stood
+  std::optional<UploadInfo> FChangeBase;     // see KeepChangeBase
+  std::string FChangeBasePath;
+  bool FChangeBaseOpened = false;
+  void RestoreDraft(const UploadInfo& info, const std::string& file);
 };
 
 // The one main window.

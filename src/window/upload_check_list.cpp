@@ -122,6 +122,7 @@ void TUploadCheckList::ShowFindings(const std::vector<UploadFinding>& findings) 
   // The old lines are deleted later, not now: one may hold the link being handled.
   std::vector<QLabel*> oldLines;
   oldLines.swap(FLines);
+  AddChangeLines();
   // Notes only tell what was kept or converted: with nothing else, nothing is missing.
   const bool onlyNotes =
       std::all_of(FFindings.begin(), FFindings.end(),
@@ -159,6 +160,41 @@ void TUploadCheckList::ShowFindings(const std::vector<UploadFinding>& findings) 
     line->hide();
     line->deleteLater();
   }
+}
+
+void TUploadCheckList::SetChanges(const std::vector<UploadChange>& changes,
+                                  const std::string& draftProblem) {
+  FChanges = changes;
+  FDraftProblem = draftProblem;
+}
+
+void TUploadCheckList::AddChangeLines() {
+  if (!FDraftProblem.empty())
+    AddLine(TextLine("Your changes could not be kept in a draft: " + Html(FDraftProblem) +
+                     ". The draft is tried again at the next change."))
+        ->setObjectName("DraftProblem");
+  if (FChanges.empty()) return;
+  AddLine(TextLine("<b>Changed since the file was opened or saved:</b>"))
+      ->setObjectName("UploadChangesHeading");
+  // A list that changed wholesale is not shown whole: its first changes are enough.
+  const std::size_t shown = std::min<std::size_t>(FChanges.size(), 50);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const QString sentence = QString::fromStdString(FChanges[i].Sentence);
+    const QString link = "change" + QString::number(i);
+    QLabel* line = AddLine(new TFindingLine(
+        "<a href=\"" + link + "\">" + sentence.toHtmlEscaped() + "</a>", link, this));
+    line->setObjectName("UploadChange" + QString::number(i + 1));
+    line->setAccessibleName(sentence);
+    connect(line, &QLabel::linkActivated, this, [this](const QString& link) {
+      const std::size_t index = link.mid(6).toULongLong();
+      if (index >= FChanges.size() || !OnChangeClick) return;
+      const UploadChange change = FChanges[index];
+      Application->Run([&] { OnChangeClick(change); });
+    });
+  }
+  if (shown < FChanges.size())
+    AddLine(TextLine("and " + QString::number(FChanges.size() - shown) + " more changes"))
+        ->setObjectName("UploadChangesMore");
 }
 
 // Each line as high as its wrapped text at the width there is, one below the other; the

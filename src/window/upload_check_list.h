@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/upload_changes.h"
 #include "core/upload_check.h"
 
 class QLabel;
@@ -21,6 +22,11 @@ class TUploadCheckList : public QScrollArea {
   void ShowFindings(const std::vector<UploadFinding>& findings);
   // The findings as shown: by kind, in page order within a kind.
   const std::vector<UploadFinding>& Findings() const { return FFindings; }
+  // Above the findings: what differs from the file opened or last saved, one link a
+  // change, and a line on a draft that could not be written. Shown by ShowFindings.
+  void SetChanges(const std::vector<UploadChange>& changes, const std::string& draftProblem);
+  const std::vector<UploadChange>& Changes() const { return FChanges; }
+  std::function<void(const UploadChange&)> OnChangeClick;
 
   // Called through the application's error display when a finding's link is clicked.
   std::function<void(const UploadFinding&)> OnFindingClick;
@@ -34,7 +40,11 @@ class TUploadCheckList : public QScrollArea {
   void resizeEvent(QResizeEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
+  void AddChangeLines();
+
   std::vector<UploadFinding> FFindings;
+  std::vector<UploadChange> FChanges;
+  std::string FDraftProblem;
   QWidget* FContent;
   std::vector<QLabel*> FLines;
 };

@@ -8,7 +8,9 @@
 #include "core/upload_check.h"
 #include "core/upload_info.h"
 #include "window/form_ziq_main.h"
+#include "window/program_dir.h"
 #include "window/upload_check_list.h"
+#include "window/upload_draft.h"
 #include "window/wizard_pages.h"
 
 namespace {
@@ -50,6 +52,17 @@ void TFormZIQMain::DefineUploadCheck(QWidget* page) {
   UploadCheckList->OnFindingClick = [this](const UploadFinding& finding) {
     UploadFindingClick(finding);
   };
+  // A change's link turns to its field as a finding's does; a removed entry's, to the
+  // NetSales page.
+  UploadCheckList->OnChangeClick = [this](const UploadChange& change) {
+    const bool removed =
+        change.NetSaleEntry >= 0 && change.New.empty() && change.Field == TUploadField::NetSaleID;
+    UploadFinding where;
+    where.Field = change.Field;
+    where.Page = UploadKey(change.Field).Page;
+    where.NetSaleEntry = removed ? -1 : change.NetSaleEntry;
+    UploadFindingClick(where);
+  };
 }
 
 void TFormZIQMain::KeepUnkeptValues(TIniFile& Ini, const UploadInfo& Read) {
@@ -60,12 +73,37 @@ void TFormZIQMain::KeepUnkeptValues(TIniFile& Ini, const UploadInfo& Read) {
   FOpenedUpload = FUnkeptValues.empty() ? UploadInfo() : UploadInfoFromControls();
 }
 
+void TFormZIQMain::KeepChangeBase(std::optional<UploadInfo> Base, const std::string& Path,
+                                  bool Opened) {
+  // After an Open, the opened file stays what the changes are told against, saves or no.
+  if (!Opened && FChangeBaseOpened) return;
+  // A name at which nothing stood opens a new upload.
+  if (Opened && !FileExists(Path)) Base.reset();
+  FChangeBase = std::move(Base);
+  FChangeBasePath = Path;
+  FChangeBaseOpened = Opened;
+}
+
+void TFormZIQMain::ForgetChangeBase() {
+  FChangeBase.reset();
+  FChangeBasePath.clear();
+  FChangeBaseOpened = false;
+}
+
+std::vector<UploadChange> TFormZIQMain::UploadChanges() const {
+  if (!FChangeBase) return {};
+  return ListUploadChanges(*FChangeBase, UploadInfoFromControls());
+}
+
 void TFormZIQMain::RefreshUploadCheckIfShown() {
   if (Notebook->PageIndex() == pgCreate) RefreshUploadCheck();
 }
 
 void TFormZIQMain::RefreshUploadCheck() {
   const UploadInfo upload = UploadInfoFromControls();
+  UploadCheckList->SetChanges(
+      FChangeBase ? ListUploadChanges(*FChangeBase, upload) : std::vector<UploadChange>(),
+      Draft ? Draft->Problem() : std::string());
   std::vector<UploadFinding> findings =
       WithFileFindings(CheckUpload(upload), StillApplying(FUnkeptValues, FOpenedUpload, upload));
   for (UploadFinding& note : FindKeptLines(upload)) findings.push_back(std::move(note));

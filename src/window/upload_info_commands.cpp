@@ -48,8 +48,10 @@ void TFormZIQMain::IniSaveBtnClick(QObject*) {
   if (!SaveDialog1->Execute()) return;
   {
     TWholeFileSaveScope scope(*this, SaveDialog1->FileName);
-    WriteUploadInfo(scope.Ini(), UploadInfoFromControls());
+    const UploadInfo saved = UploadInfoFromControls();
+    WriteUploadInfo(scope.Ini(), saved);
     scope.Commit();
+    KeepChangeBase(saved, SaveDialog1->FileName, false);
   }
   // As after the list's own save, the first entry is the current one.
   if (NetSales->Count() > 0) NetSales->SetItemIndex(0);
@@ -83,6 +85,9 @@ void TFormZIQMain::OpenUploadInfoFile(const std::string& path, FileText text) {
   // A file that other editors wrote was converted: page 10 says so until the next Open.
   for (UploadFinding& note : EncodingFindings(text, false))
     FUnkeptValues.push_back(std::move(note));
+  UploadInfo opened = read;
+  opened.Uploader = ReadUploaderSection(scope.Ini());
+  KeepChangeBase(std::move(opened), path, true);
   MarkUploadUnchanged();
   RefreshUploadCheckIfShown();  // a file dropped while the last page shows
 }
@@ -113,5 +118,6 @@ void TFormZIQMain::ClearBtnClick(QObject*) {
   ClearAllFields();
   Notebook->SetPageIndex(pgFileInfo1);
   AfterSaveLabel->Hide();
+  ForgetChangeBase();
   MarkUploadUnchanged();
 }

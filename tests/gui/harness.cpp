@@ -32,7 +32,9 @@ bool ScriptedDialogs::FileDialog(TFileDialogRequest& request) {
 }
 
 void WindowTest::SetUp() {
-  ASSERT_TRUE(programDir_.isValid() && scratchDir_.isValid());
+  ASSERT_TRUE(programDir_.isValid() && scratchDir_.isValid() && stateDir_.isValid());
+  if (qEnvironmentVariableIsSet("XDG_STATE_HOME")) savedStateHome_ = qgetenv("XDG_STATE_HOME");
+  qputenv("XDG_STATE_HOME", stateDir_.path().toUtf8());
   auto scripted = std::make_unique<ScriptedDialogs>();
   dialogs = scripted.get();
   savedDialogs_ = Services::SetDialogs(std::move(scripted));
@@ -56,10 +58,18 @@ void WindowTest::TearDown() {
   Services::SetHelp(std::move(savedHelp_));
   Services::SetModule(std::move(savedModule_));
   Services::SetSound(std::move(savedSound_));
+  if (savedStateHome_)
+    qputenv("XDG_STATE_HOME", *savedStateHome_);
+  else
+    qunsetenv("XDG_STATE_HOME");
 }
 
 std::string WindowTest::ProgramFolder() const {
   return programDir_.path().toStdString() + "/";
+}
+
+std::string WindowTest::StateFolder() const {
+  return stateDir_.path().toStdString() + "/";
 }
 
 std::string WindowTest::TempPath(const std::string& name) const {

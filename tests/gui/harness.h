@@ -56,6 +56,8 @@ class WindowTest : public ::testing::Test {
   std::string ProfilePath() const { return ProgramFolder() + "uploader.ini"; }
   // A path in a scratch folder of the test.
   std::string TempPath(const std::string& name) const;
+  // The test's own $XDG_STATE_HOME, where drafts go, with its trailing separator.
+  std::string StateFolder() const;
 
   void WriteProfile(const std::string& bytes);
   // Creates and shows the main window; with a profile unless the test made none. The
@@ -82,6 +84,8 @@ class WindowTest : public ::testing::Test {
  private:
   QTemporaryDir programDir_;
   QTemporaryDir scratchDir_;
+  QTemporaryDir stateDir_;  // never the user's own: drafts of the tests stay here
+  std::optional<QByteArray> savedStateHome_;
   std::unique_ptr<TDialogService> savedDialogs_;
   std::unique_ptr<THelpService> savedHelp_;
   std::unique_ptr<TModuleService> savedModule_;

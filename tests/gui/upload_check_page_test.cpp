@@ -12,13 +12,17 @@ namespace {
 
 class UploadCheckPageTest : public UploadInfoTest {
  protected:
-  // The lines the list shows, in order.
+  // The check's lines the list shows, in order (the changes above them aside).
   std::vector<std::string> Lines() {
     std::vector<std::string> lines;
     for (QLabel* line :
          w->UploadCheckList->widget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-      if (line->isVisibleTo(w->UploadCheckList)) lines.push_back(line->text().toStdString());
+      if (line->isVisibleTo(w->UploadCheckList) && !IsChangeLine(line))
+        lines.push_back(line->text().toStdString());
     return lines;
+  }
+  static bool IsChangeLine(const QLabel* line) {
+    return line->objectName().startsWith("UploadChange") || line->objectName() == "DraftProblem";
   }
   QLabel* Finding(int number) {
     return w->UploadCheckList->findChild<QLabel*>("UploadFinding" + QString::number(number));
