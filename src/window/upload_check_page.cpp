@@ -78,7 +78,7 @@ void TFormZIQMain::KeepChangeBase(std::optional<UploadInfo> Base, const std::str
   // After an Open, the opened file stays what the changes are told against, saves or no.
   if (!Opened && FChangeBaseOpened) return;
   // A name at which nothing stood opens a new upload.
-  if (Opened && !FileExists(Path)) Base.reset();
+  if (Opened && !SomethingAt(Path)) Base.reset();
   FChangeBase = std::move(Base);
   FChangeBasePath = Path;
   FChangeBaseOpened = Opened;

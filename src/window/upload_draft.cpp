@@ -175,8 +175,7 @@ std::string ReadDraft(const std::string& path, DraftContent& draft) {
 // A draft that cannot be read is kept for the user under a name no start offers.
 void SetAside(const std::string& path, const std::string& problem) {
   std::string aside = path + ".unreadable";
-  for (int n = 2; FileExists(aside) || QFileInfo::exists(Q(aside)); ++n)
-    aside = path + ".unreadable-" + std::to_string(n);
+  for (int n = 2; SomethingAt(aside); ++n) aside = path + ".unreadable-" + std::to_string(n);
   const std::string message = "The draft " + path + " cannot be read: " + problem + ".";
   if (std::rename(path.c_str(), aside.c_str()) == 0)
     ShowMessage(message + " It was set aside as " + aside + ".");

@@ -597,19 +597,21 @@ TEST_F(CommandLineTable, every_command_line_does_what_it_says) {
       // --dry-run writes nothing and exits with the status of what it would write.
       {"a dry run",
        {"--set", "Filename=MyGrid.zip", "--output", "{D}/o.inf", "--dry-run", "{D}/good.inf"},
-       Matching("^{D}/o\\.inf:2: error: page 2, File name: The file name has capital letters"),
+       Matching("^Filename: mygrid\\.zip \u2192 MyGrid\\.zip\n"
+                "{D}/o\\.inf:2: error: page 2, File name: The file name has capital letters"),
        {""},
        1,
        {{"o.inf", kNone}}},
       {"a dry run for standard output prints its findings there",
        {"--set", "Filename=MyGrid.zip", "--output", "-", "--dry-run", "{D}/good.inf"},
-       Matching("^-:2: error: page 2, File name: The file name has capital letters"),
+       Matching("^Filename: mygrid\\.zip \u2192 MyGrid\\.zip\n"
+                "-:2: error: page 2, File name: The file name has capital letters"),
        {""},
        1},
       // The change list's words are the last page's; its lines come before the findings.
       {"a dry run over FILE",
        {"--set", "Version=1.2", "--dry-run", "--output", "{D}/good.inf", "{D}/good.inf"},
-       Matching("^(Version: 1\\.1 \u2192 1\\.2\n)?$"),
+       {"Version: 1.1 \u2192 1.2\n"},
        {""},
        0,
        {{"good.inf", good}}},

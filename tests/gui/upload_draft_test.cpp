@@ -309,10 +309,12 @@ TEST_F(UploadDraft, an_unreadable_draft_is_named_and_set_aside_whole) {
   StartWith(std::nullopt);
   ASSERT_EQ(dialogs->messages.size(), 1u);
   EXPECT_EQ(dialogs->messages[0].Buttons, unsigned(mbOK));
-  EXPECT_EQ(dialogs->messages[0].Text, "The draft " + draft +
-                                           " cannot be read: it holds no draft of an upload. It "
-                                           "was set aside as " +
-                                           draft + ".unreadable.");
+  EXPECT_EQ(dialogs->messages[0].Text,
+            "The draft " + draft +
+                " cannot be read: holds no [ZIQ upload] section: not an upload "
+                "information file. It "
+                "was set aside as " +
+                draft + ".unreadable.");
   EXPECT_FALSE(QFile::exists(QString::fromStdString(draft)));
   EXPECT_EQ(ReadBytes(draft + ".unreadable"), garbage);
 }
