@@ -58,7 +58,7 @@ QString QtKey(const Key& k) {
 // A whole-file save, as the program's commands make it: a new file beside the old one,
 // synced and renamed over it, as QSettings replaces its file too.
 void WriteOurs(const std::string& path, const std::vector<Key>& keys) {
-  TWholeFileSave save(path);
+  WholeFileSave save(path);
   for (const Key& k : keys) save.Ini().WriteString(k.section, k.key, k.value);
   save.Commit();
 }

@@ -39,7 +39,7 @@ void ModelWrite(benchmark::State& state) {
   const UploadInfo info = ExampleWithEntries(int(state.range(0)));
   const std::string path = ScratchPath();
   for (auto _ : state) {
-    TWholeFileSave save(path);
+    WholeFileSave save(path);
     WriteUploadInfo(save.Ini(), info);
     save.Commit();
   }
@@ -48,7 +48,7 @@ void ModelWrite(benchmark::State& state) {
 void ModelRead(benchmark::State& state) {
   const std::string path = ScratchPath();
   {
-    TWholeFileSave save(path);
+    WholeFileSave save(path);
     WriteUploadInfo(save.Ini(), ExampleWithEntries(int(state.range(0))));
     save.Commit();
   }

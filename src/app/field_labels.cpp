@@ -5,38 +5,38 @@
 namespace {
 
 struct Label {
-  TUploadField Field;
+  UploadField Field;
   const char* Text;
 };
 
 // The labels of the form, without their closing colons; a flag's is its box's text,
 // a memo's the page's title where it has no label of its own.
 constexpr Label kLabels[] = {
-    {TUploadField::FileName, "File name"},
-    {TUploadField::Replacements, "Replaces"},
-    {TUploadField::Version, "File version"},
-    {TUploadField::FileURL, "File directory URL ( host + directory )"},
-    {TUploadField::Description, "File description"},
-    {TUploadField::Delphi10, "Delphi 1.0x"},
-    {TUploadField::Delphi20, "Delphi 2.0x"},
-    {TUploadField::Delphi30, "Delphi 3.0"},
-    {TUploadField::CppBuilder10, "C++ Builder 1.0"},
-    {TUploadField::FileStatus, "File status"},
-    {TUploadField::FullSource, "Full Source included in archive"},
-    {TUploadField::Category, "Category"},
-    {TUploadField::Note, "Additional note"},
-    {TUploadField::AdditionalInfo, "Description file"},
-    {TUploadField::Support, "Yes, I'll send you sources"},
-    {TUploadField::OtherDelphi10, "Delphi 1.0x"},
-    {TUploadField::OtherDelphi20, "Delphi 2.0x"},
-    {TUploadField::OtherDelphi30, "Delphi 3.0"},
-    {TUploadField::OtherCppBuilder10, "C++Builder 1.0"},
-    {TUploadField::AuthorName, "Author Name ( copyright owner )"},
-    {TUploadField::AuthorEMail, "Author E-mail"},
-    {TUploadField::AuthorURL, "Author URL"},
-    {TUploadField::AuthorPrevName, "Previous AuthorName in ZIQ database"},
-    {TUploadField::NetSaleID, "Product ID"},
-    {TUploadField::NetSaleInfo, "Description"},
+    {UploadField::FileName, "File name"},
+    {UploadField::Replacements, "Replaces"},
+    {UploadField::Version, "File version"},
+    {UploadField::FileURL, "File directory URL ( host + directory )"},
+    {UploadField::Description, "File description"},
+    {UploadField::Delphi10, "Delphi 1.0x"},
+    {UploadField::Delphi20, "Delphi 2.0x"},
+    {UploadField::Delphi30, "Delphi 3.0"},
+    {UploadField::CppBuilder10, "C++ Builder 1.0"},
+    {UploadField::FileStatus, "File status"},
+    {UploadField::FullSource, "Full Source included in archive"},
+    {UploadField::Category, "Category"},
+    {UploadField::Note, "Additional note"},
+    {UploadField::AdditionalInfo, "Description file"},
+    {UploadField::Support, "Yes, I'll send you sources"},
+    {UploadField::OtherDelphi10, "Delphi 1.0x"},
+    {UploadField::OtherDelphi20, "Delphi 2.0x"},
+    {UploadField::OtherDelphi30, "Delphi 3.0"},
+    {UploadField::OtherCppBuilder10, "C++Builder 1.0"},
+    {UploadField::AuthorName, "Author Name ( copyright owner )"},
+    {UploadField::AuthorEMail, "Author E-mail"},
+    {UploadField::AuthorURL, "Author URL"},
+    {UploadField::AuthorPrevName, "Previous AuthorName in ZIQ database"},
+    {UploadField::NetSaleID, "Product ID"},
+    {UploadField::NetSaleInfo, "Description"},
 };
 constexpr std::size_t kLabelCount = sizeof(kLabels) / sizeof(kLabels[0]);
 static_assert(kLabelCount == sizeof(kUploadKeys) / sizeof(kUploadKeys[0]));
@@ -50,7 +50,7 @@ static_assert(InFieldOrder(), "one label a field, in the order of the fields");
 
 }  // namespace
 
-const char* FieldLabel(TUploadField field) {
+const char* FieldLabel(UploadField field) {
   const std::size_t index = static_cast<std::size_t>(field);
   return index < kLabelCount ? kLabels[index].Text : "";
 }

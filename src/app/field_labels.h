@@ -3,4 +3,4 @@
 // a field to a person ("File name", "Product ID").
 #include "core/upload_info.h"
 
-const char* FieldLabel(TUploadField field);
+const char* FieldLabel(UploadField field);

@@ -20,7 +20,7 @@ std::string NumberOrNull(int number) {
 // The label of the field a finding speaks of; a finding about a whole section gives
 // the section's name.
 std::string FieldOf(const UploadFinding& finding) {
-  const TUploadKey& row = UploadKey(finding.Field);
+  const UploadKeyRow& row = UploadKey(finding.Field);
   if (finding.NetSaleEntry >= 0 || finding.Key == row.Key) return FieldLabel(finding.Field);
   return cp1252::ToUtf8(finding.Key);
 }
@@ -28,7 +28,7 @@ std::string FieldOf(const UploadFinding& finding) {
 }  // namespace
 
 std::string FindingKey(const UploadFinding& finding) {
-  const TUploadKey& row = UploadKey(finding.Field);
+  const UploadKeyRow& row = UploadKey(finding.Field);
   if (finding.NetSaleEntry >= 0) return CommandLineKey(finding.Field, finding.NetSaleEntry);
   if (finding.Key == row.Key) return CommandLineKey(finding.Field);
   return cp1252::ToUtf8(finding.Key);

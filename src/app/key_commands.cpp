@@ -23,13 +23,13 @@ UploadInfo ReadAsWizard(TIniFile& ini) {
 std::string ValueOf(const UploadInfo& info, const UploadKeyName& key) {
   if (key.NetSaleEntry < 0) return FileValue(info, key.Field);
   const NetSaleEntry& entry = info.NetSales[static_cast<std::size_t>(key.NetSaleEntry)];
-  return key.Field == TUploadField::NetSaleID ? entry.ID : entry.Info;
+  return key.Field == UploadField::NetSaleID ? entry.ID : entry.Info;
 }
 
 // Whether the file holds the key: within the NetSales list, for an entry's keys.
 bool Holds(TIniFile& ini, const UploadInfo& info, const UploadKeyName& key) {
   const std::string missing = "\n";  // no value holds a line break
-  const TUploadKey& row = UploadKey(key.Field);
+  const UploadKeyRow& row = UploadKey(key.Field);
   if (key.NetSaleEntry < 0) return ini.ReadString(row.Section, row.Key, missing) != missing;
   if (static_cast<std::size_t>(key.NetSaleEntry) >= info.NetSales.size()) return false;
   return ini.ReadString(NetSaleSection(key.NetSaleEntry + 1), row.Key, missing) != missing;
@@ -83,13 +83,13 @@ int RunListCommand(const std::string& name, std::ostream& out, std::ostream& err
     out << ShownText(key + "=" + cp1252::ToUtf8(value)) << "\n";
   };
   for (std::size_t i = 0; i < kUploadKeyCount + kUploaderKeyCount; ++i) {
-    const TUploadField field = kUploadKeys[i].Field;
+    const UploadField field = kUploadKeys[i].Field;
     print(CommandLineKey(field), FileValue(info, field));
   }
   for (std::size_t i = 0; i < info.NetSales.size(); ++i) {
     const int entry = static_cast<int>(i);
-    print(CommandLineKey(TUploadField::NetSaleID, entry), info.NetSales[i].ID);
-    print(CommandLineKey(TUploadField::NetSaleInfo, entry), info.NetSales[i].Info);
+    print(CommandLineKey(UploadField::NetSaleID, entry), info.NetSales[i].ID);
+    print(CommandLineKey(UploadField::NetSaleInfo, entry), info.NetSales[i].Info);
   }
   return kStatusDone;
 }

@@ -29,23 +29,23 @@ namespace {
 
 // The real file system, remembering why its last call failed, so that a failed save
 // can say it in the system's words.
-class ReasonKeepingFileSystem : public TFileSystem {
+class ReasonKeepingFileSystem : public FileSystem {
  public:
   int Open(const char* path, int flags, mode_t mode) override {
-    const int fd = TFileSystem::Open(path, flags, mode);
+    const int fd = FileSystem::Open(path, flags, mode);
     // A name taken is tried again under another.
     if (fd < 0 && errno != EEXIST) Keep();
     return fd;
   }
   ssize_t Write(int fd, const void* data, std::size_t size) override {
-    return Kept(TFileSystem::Write(fd, data, size));
+    return Kept(FileSystem::Write(fd, data, size));
   }
-  int Ftruncate(int fd, off_t size) override { return Kept(TFileSystem::Ftruncate(fd, size)); }
-  int Fchmod(int fd, mode_t mode) override { return Kept(TFileSystem::Fchmod(fd, mode)); }
-  int Fsync(int fd) override { return Kept(TFileSystem::Fsync(fd)); }
-  int Close(int fd) override { return Kept(TFileSystem::Close(fd)); }
+  int Ftruncate(int fd, off_t size) override { return Kept(FileSystem::Ftruncate(fd, size)); }
+  int Fchmod(int fd, mode_t mode) override { return Kept(FileSystem::Fchmod(fd, mode)); }
+  int Fsync(int fd) override { return Kept(FileSystem::Fsync(fd)); }
+  int Close(int fd) override { return Kept(FileSystem::Close(fd)); }
   int Rename(const char* from, const char* to) override {
-    return Kept(TFileSystem::Rename(from, to));
+    return Kept(FileSystem::Rename(from, to));
   }
 
   // The reason of the first failure, or empty.
@@ -65,7 +65,7 @@ class ReasonKeepingFileSystem : public TFileSystem {
 
 // A file system in memory: what the whole-file save writes for standard output or a
 // dry run, so that they get the bytes a save to a file gets.
-class MemoryFileSystem : public TFileSystem {
+class MemoryFileSystem : public FileSystem {
  public:
   int Open(const char*, int flags, mode_t) override {
     if (flags & O_DIRECTORY) return -1;  // the folder is not synced: there is none
@@ -113,7 +113,7 @@ std::string WhySaveFailed(const std::string& path, const ReasonKeepingFileSystem
 bool HasUploaderSection(TIniFile& ini) {
   const std::string missing = "\n";  // no value holds a line break
   for (std::size_t i = kUploadKeyCount; i < kUploadKeyCount + kUploaderKeyCount; ++i) {
-    const TUploadKey& row = kUploadKeys[i];
+    const UploadKeyRow& row = kUploadKeys[i];
     if (ini.ReadString(row.Section, row.Key, missing) != missing) return true;
   }
   return false;
@@ -122,14 +122,14 @@ bool HasUploaderSection(TIniFile& ini) {
 // Empties a field as --unset does; "NetSales_N" deletes entry N, as the page's Delete
 // button does. Gives why it cannot, or empty.
 std::string ApplyUnset(UploadInfo& info, const std::string& key) {
-  const std::string netSales = UploadKey(TUploadField::NetSaleID).Section;
+  const std::string netSales = UploadKey(UploadField::NetSaleID).Section;
   const std::size_t entries = info.NetSales.size();
   if (key.find('/') == std::string::npos && key.size() > netSales.size() &&
       FoldLettersAZ(key.substr(0, netSales.size())) == FoldLettersAZ(netSales)) {
     // Named as the entry's ID is named, so the numbers read alike.
     UploadKeyName entry;
-    const std::string why = FindUploadKeyName(key + "/" + UploadKey(TUploadField::NetSaleID).Key,
-                                              entries, false, entry);
+    const std::string why =
+        FindUploadKeyName(key + "/" + UploadKey(UploadField::NetSaleID).Key, entries, false, entry);
     if (!why.empty()) return why;
     if (static_cast<std::size_t>(entry.NetSaleEntry) >= entries)
       return "there is no NetSales entry " + std::to_string(entry.NetSaleEntry + 1) +
@@ -141,14 +141,14 @@ std::string ApplyUnset(UploadInfo& info, const std::string& key) {
   const std::string why = FindUploadKeyName(key, entries, false, named);
   if (!why.empty()) return why;
   if (named.NetSaleEntry < 0) {
-    SetFileValue(info, named.Field, UploadKey(named.Field).Kind == TUploadKeyKind::Flag ? "N" : "");
+    SetFileValue(info, named.Field, UploadKey(named.Field).Kind == UploadKeyKind::Flag ? "N" : "");
     return {};
   }
   const std::size_t entry = static_cast<std::size_t>(named.NetSaleEntry);
   if (entry >= entries)
     return "there is no NetSales entry " + std::to_string(entry + 1) +
            ": the entries are numbered 1 to " + std::to_string(entries);
-  if (named.Field == TUploadField::NetSaleID)
+  if (named.Field == UploadField::NetSaleID)
     return "an entry keeps its ID: --unset NetSales_" + std::to_string(entry + 1) +
            " deletes the entry";
   info.NetSales[entry].Info.clear();
@@ -286,7 +286,7 @@ int WriteCommand::Run() {
   // What a save writes, made in memory; a file is then saved for real.
   MemoryFileSystem memory;
   try {
-    TWholeFileSave save(kNowhere, memory);
+    WholeFileSave save(kNowhere, memory);
     WriteUploadInfo(save.Ini(), info);
     save.Commit();
   } catch (const std::exception& error) {
@@ -304,7 +304,7 @@ int WriteCommand::Run() {
   } else {
     ReasonKeepingFileSystem files;
     try {
-      TWholeFileSave save(*command_.Output, files);
+      WholeFileSave save(*command_.Output, files);
       WriteUploadInfo(save.Ini(), info);
       save.Commit();
     } catch (const std::exception&) {
@@ -333,14 +333,14 @@ int WriteCommand::Run() {
   }
   // As on the last page, a choice FILE held that no item matches is named once, by
   // FILE's finding, which says more than OUT's "none is chosen".
-  all.erase(std::remove_if(
-                all.begin(), all.end(),
-                [&](const PlacedFinding& placed) {
-                  return UploadKey(placed.Finding.Field).Kind == TUploadKeyKind::Choice &&
-                         std::any_of(lost.begin(), lost.end(), [&](const UploadFinding& named) {
-                           return named.Field == placed.Finding.Field;
-                         });
-                }),
+  all.erase(std::remove_if(all.begin(), all.end(),
+                           [&](const PlacedFinding& placed) {
+                             return UploadKey(placed.Finding.Field).Kind == UploadKeyKind::Choice &&
+                                    std::any_of(lost.begin(), lost.end(),
+                                                [&](const UploadFinding& named) {
+                                                  return named.Field == placed.Finding.Field;
+                                                });
+                           }),
             all.end());
   for (const UploadFinding& finding : fileNotes) lost.push_back(finding);
   for (PlacedFinding& placed : Placed(fileName, fileText, lost)) all.push_back(std::move(placed));

@@ -61,7 +61,7 @@ KeyLines::KeyLines(const std::string& text) {
 }
 
 int KeyLines::LineOf(const UploadFinding& finding) const {
-  const TUploadKey& row = UploadKey(finding.Field);
+  const UploadKeyRow& row = UploadKey(finding.Field);
   std::string section, key;
   if (finding.NetSaleEntry >= 0) {
     section = NetSaleSection(finding.NetSaleEntry + 1);

@@ -37,7 +37,7 @@ class KeyLines {
   int LineOf(const UploadFinding& finding) const;
 
  private:
-  ini::TIniText index_;
+  ini::IniText index_;
   std::vector<std::size_t> lineStarts_;  // where each line begins
 };
 

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 
-#include "core/ini_file.h"
 #include "core/native_path.h"
 
 namespace fs = std::filesystem;
@@ -44,7 +43,7 @@ fs::path TemporaryName(const fs::path& target, int attempt, bool shortName) {
 
 }  // namespace
 
-TFileReplacement::TFileReplacement(const std::string& path, TFileSystem& files)
+FileReplacement::FileReplacement(const std::string& path, FileSystem& files)
     : path_(path), files_(files) {
   // Cutting the path at a NUL byte would act on another file.
   if (path.find('\0') != std::string::npos) Fail();
@@ -84,11 +83,11 @@ TFileReplacement::TFileReplacement(const std::string& path, TFileSystem& files)
   }
 }
 
-TFileReplacement::~TFileReplacement() {
+FileReplacement::~FileReplacement() {
   Discard();
 }
 
-void TFileReplacement::Commit() {
+void FileReplacement::Commit() {
   if (fd_ < 0) Fail();  // committed or failed before
   const bool synced = files_.Fsync(fd_) == 0;
   const bool closed = files_.Close(fd_) == 0;
@@ -109,11 +108,11 @@ void TFileReplacement::Commit() {
   }
 }
 
-void TFileReplacement::Fail() {
-  throw EIniWriteError(path_);
+void FileReplacement::Fail() {
+  throw FileWriteError(path_);
 }
 
-void TFileReplacement::Discard() {
+void FileReplacement::Discard() {
   if (fd_ >= 0) files_.Close(fd_);
   fd_ = -1;
   if (!committed_ && !temporary_.empty()) files_.Unlink(temporary_.c_str());

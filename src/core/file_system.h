@@ -7,10 +7,12 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
-class TFileSystem {
+class FileSystem {
  public:
-  virtual ~TFileSystem() = default;
+  virtual ~FileSystem() = default;
 
   // Each behaves as its POSIX namesake: -1 with errno set on failure.
   virtual int Open(const char* path, int flags, mode_t mode);
@@ -25,12 +27,19 @@ class TFileSystem {
   virtual int Unlink(const char* path);
 };
 
+// Raised when a file cannot be written or put in place. Its message is "Unable to
+// write to <path>", the path as the user gave it.
+class FileWriteError : public std::runtime_error {
+ public:
+  explicit FileWriteError(const std::string& path);
+};
+
 // The file system itself.
-TFileSystem& RealFileSystem();
+FileSystem& RealFileSystem();
 
 namespace files {
 
 // Writes all the bytes, going on after a short write; false on a failure.
-bool WriteAll(TFileSystem& fs, int fd, const char* data, std::size_t size);
+bool WriteAll(FileSystem& fs, int fd, const char* data, std::size_t size);
 
 }  // namespace files

@@ -26,7 +26,7 @@ bool StartsWith(const std::string& bytes, std::string_view mark) {
 
 // The whole file, or why it cannot be read: each call's failure gives the system's
 // reason, so that a read that fails part way is never taken for a shorter file.
-std::string ReadBytes(const std::string& path, TFileSystem& files, std::string& bytes) {
+std::string ReadBytes(const std::string& path, FileSystem& files, std::string& bytes) {
   if (path.find('\0') != std::string::npos) return std::strerror(ENOENT);
   // Without blocking: opening a named pipe would wait for a writer.
   const int fd = files.Open(path.c_str(), O_RDONLY | O_NONBLOCK, 0);
@@ -98,7 +98,7 @@ std::string WhyTheArchiveMisreads(FileEncoding encoding) {
 
 }  // namespace
 
-FileText ReadFileText(const std::string& path, TFileSystem& files) {
+FileText ReadFileText(const std::string& path, FileSystem& files) {
   std::string bytes;
   const std::string why = ReadBytes(path, files, bytes);
   if (!why.empty()) {
@@ -158,7 +158,7 @@ std::string WhyNotUploadText(const FileText& text) {
 std::vector<UploadFinding> EncodingFindings(const FileText& text, bool checking) {
   if (text.Encoding == FileEncoding::Windows1252 || !text.Error.empty()) return {};
   UploadFinding finding{
-      TUploadField::FileName, kFileFindingPage, "encoding", {}, -1, FindingSeverity::Note, {}};
+      UploadField::FileName, kFileFindingPage, "encoding", {}, -1, FindingSeverity::Note, {}};
   const std::string name = EncodingName(text.Encoding);
   if (checking) {
     finding.Severity = FindingSeverity::Warning;

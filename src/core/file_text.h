@@ -19,7 +19,7 @@ struct FileText {
 };
 
 // Reads a file whole through the file-system seam and converts its text.
-FileText ReadFileText(const std::string& path, TFileSystem& files = RealFileSystem());
+FileText ReadFileText(const std::string& path, FileSystem& files = RealFileSystem());
 // The same for bytes read elsewhere (standard input).
 FileText DecodeFileText(std::string bytes);
 

@@ -47,9 +47,6 @@ std::string ReadWholeFile(const fs::path& path) {
 
 }  // namespace
 
-EIniWriteError::EIniWriteError(const std::string& path)
-    : std::runtime_error("Unable to write to " + path) {}
-
 // An accessor opened by path reads the file once, on first use, and then keeps it in
 // memory beside the index of its keys: a read looks the key up.
 //
@@ -60,10 +57,10 @@ EIniWriteError::EIniWriteError(const std::string& path)
 struct TIniFile::Impl {
   std::string fileName;
   fs::path path;
-  TFileSystem* files = nullptr;
+  FileSystem* files = nullptr;
   int fd = -1;  // a whole-file save's new file; none for an accessor that only reads
   bool loaded = false;
-  ini::TIniText text;
+  ini::IniText text;
   bool failed = false;
 
   void Load() {
@@ -74,15 +71,15 @@ struct TIniFile::Impl {
 
   [[noreturn]] void Fail() {
     failed = true;
-    throw EIniWriteError(fileName);
+    throw IniWriteError(fileName);
   }
 
-  void Append(const ini::TEdit& edit) {
+  void Append(const ini::TextEdit& edit) {
     if (!files::WriteAll(*files, fd, edit.Bytes.data(), edit.Bytes.size())) Fail();
     text.Append(edit);
   }
 
-  void Rewrite(const ini::TEdit& edit) {
+  void Rewrite(const ini::TextEdit& edit) {
     std::string bytes = text.Edited(edit);
     if (files->Ftruncate(fd, 0) != 0 || !files::WriteAll(*files, fd, bytes.data(), bytes.size()))
       Fail();
@@ -100,7 +97,7 @@ TIniFile::TIniFile(std::string FileName, std::string Text) : TIniFile(std::move(
   impl_->loaded = true;
 }
 
-TIniFile::TIniFile(std::string FileName, TFileSystem& Files, int Fd)
+TIniFile::TIniFile(std::string FileName, FileSystem& Files, int Fd)
     : TIniFile(std::move(FileName)) {
   impl_->files = &Files;
   impl_->fd = Fd;
@@ -130,7 +127,7 @@ std::string TIniFile::ReadWholeString(const std::string& Section, const std::str
   impl_->Load();
   std::string value;
   if (impl_->text.Find(ini::NormalName(Section), ini::NormalName(Ident), value,
-                       ini::TIniText::TValueRead::Whole))
+                       ini::IniText::ValueRead::Whole))
     return value;
   return Default;
 }
@@ -147,7 +144,7 @@ void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
       !FitsOnOneLine(Value) || !ReadsBackAsKey(Ident)) {
     impl_->Fail();
   }
-  const ini::TEdit edit =
+  const ini::TextEdit edit =
       impl_->text.PlanWrite(ini::NormalName(Section), ini::NormalName(Ident), Value);
   if (impl_->text.IsAppend(edit)) {
     impl_->Append(edit);
@@ -156,7 +153,7 @@ void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
   }
 }
 
-std::vector<ini::TIniLine> TIniFile::ReadLines() {
+std::vector<ini::IniLine> TIniFile::ReadLines() {
   impl_->Load();
   return impl_->text.Lines();
 }

@@ -9,16 +9,16 @@
 #include "core/ini_text.h"
 
 // Raised when a key cannot be written. Its message is "Unable to write to <path>".
-class EIniWriteError : public std::runtime_error {
+class IniWriteError : public FileWriteError {
  public:
-  explicit EIniWriteError(const std::string& path);
+  using FileWriteError::FileWriteError;
 };
 
 // The accessor of one INI file by its path (a native file-system path, UTF-8 here),
 // used exactly as given. Opening reads nothing, and reads never fail.
 //
 // Files are written whole: an accessor opened by path only reads, and the one that
-// writes is a whole-file save's (TWholeFileSave), on a new file that takes the old
+// writes is a whole-file save's (WholeFileSave), on a new file that takes the old
 // one's place only when every key is in it.
 class TIniFile {
  public:
@@ -51,23 +51,23 @@ class TIniFile {
   // its section; an existing key keeps its place. Names are written without the blanks
   // around them and cut to 127 characters. A name or value with a line break or NUL, or
   // a key name that would read back as something else (holding "=", or starting with
-  // ";" or "["), is refused with EIniWriteError; so is every write after a failed one,
+  // ";" or "["), is refused with IniWriteError; so is every write after a failed one,
   // and every write through an accessor opened by path.
   void WriteString(const std::string& Section, const std::string& Ident, const std::string& Value);
 
   // Every line of the file in file order, with the section and key it is read as.
-  std::vector<ini::TIniLine> ReadLines();
+  std::vector<ini::IniLine> ReadLines();
 
   // Adds a line as it stands at the end of the new file of a whole-file save: a line
   // that an opened file held and no field reads. One with a line break is refused with
-  // EIniWriteError, as are the writes WriteString refuses.
+  // IniWriteError, as are the writes WriteString refuses.
   void WriteLine(const std::string& Line);
 
  private:
-  friend class TWholeFileSave;
+  friend class WholeFileSave;
   // The accessor of a whole-file save: a new, empty file open for appending at Fd,
   // which the caller owns, written through Files; errors name FileName.
-  TIniFile(std::string FileName, TFileSystem& Files, int Fd);
+  TIniFile(std::string FileName, FileSystem& Files, int Fd);
   // Whether a write has failed since the accessor was opened.
   bool Failed() const;
 

@@ -32,7 +32,7 @@ std::string NormalName(std::string_view name) {
   return std::string(name);
 }
 
-void TIniText::Assign(std::string bytes) {
+void IniText::Assign(std::string bytes) {
   bytes_ = std::move(bytes);
   sections_.clear();
   sectionIndex_.clear();
@@ -40,14 +40,14 @@ void TIniText::Assign(std::string bytes) {
   IndexFrom(0);
 }
 
-bool TIniText::Find(const std::string& section, const std::string& key, std::string& value,
-                    TValueRead read) const {
-  const TSection* found = FindSection(section);
+bool IniText::Find(const std::string& section, const std::string& key, std::string& value,
+                   ValueRead read) const {
+  const SectionIndex* found = FindSection(section);
   if (!found) return false;
   const auto it = found->Keys.find(Fold(key));
   if (it == found->Keys.end()) return false;
   const std::size_t begin = it->second + 1;
-  if (read == TValueRead::Whole) {
+  if (read == ValueRead::Whole) {
     value.assign(bytes_, begin, LineEnd(begin) - begin);
     return true;
   }
@@ -61,23 +61,23 @@ bool TIniText::Find(const std::string& section, const std::string& key, std::str
   return true;
 }
 
-std::size_t TIniText::Offset(const std::string& section, const std::string& key) const {
-  const TSection* found = FindSection(section);
+std::size_t IniText::Offset(const std::string& section, const std::string& key) const {
+  const SectionIndex* found = FindSection(section);
   if (!found) return std::string::npos;
   if (key.empty()) return found->HeadingAt;
   const auto it = found->Keys.find(Fold(key));
   return it == found->Keys.end() ? std::string::npos : it->second;
 }
 
-std::vector<std::string> TIniText::SectionNames() const {
+std::vector<std::string> IniText::SectionNames() const {
   std::vector<std::string> names;
   names.reserve(sections_.size());
-  for (const TSection& section : sections_) names.push_back(section.Name);
+  for (const SectionIndex& section : sections_) names.push_back(section.Name);
   return names;
 }
 
-std::vector<TIniLine> TIniText::Lines() const {
-  std::vector<TIniLine> lines;
+std::vector<IniLine> IniText::Lines() const {
+  std::vector<IniLine> lines;
   std::unordered_map<std::string, bool> seenSections;
   std::unordered_map<std::string, bool> seenKeys;  // of the current section, when it is read
   bool inSection = false;
@@ -87,30 +87,30 @@ std::vector<TIniLine> TIniText::Lines() const {
   std::size_t pos = 0;
   while (pos < size) {
     const std::size_t end = LineEnd(pos);
-    TIniLine line;
+    IniLine line;
     line.Text.assign(bytes_, pos, end - pos);
     std::size_t begin = pos;
     while (begin < end && IsBlank(bytes_[begin])) ++begin;
     const std::string_view text(bytes_.data() + begin, end - begin);
     std::size_t close = std::string_view::npos;
     if (text.empty()) {
-      line.Kind = TIniLine::TKind::Blank;
+      line.Kind = IniLine::LineKind::Blank;
     } else if (text.front() == ';' ||
                (text.front() == '[' && (close = text.rfind(']')) == std::string_view::npos)) {
-      line.Kind = TIniLine::TKind::Other;  // a comment, or a "[" that opens no section
+      line.Kind = IniLine::LineKind::Other;  // a comment, or a "[" that opens no section
     } else if (text.front() == '[') {
-      line.Kind = TIniLine::TKind::Section;
+      line.Kind = IniLine::LineKind::Section;
       section = NormalName(text.substr(1, close - 1));
       inSection = true;
       firstSection = seenSections.try_emplace(Fold(section), true).second;
       seenKeys.clear();
     } else if (const std::size_t equals = text.find('='); equals != std::string_view::npos) {
-      line.Kind = TIniLine::TKind::Key;
+      line.Kind = IniLine::LineKind::Key;
       line.Key = NormalName(text.substr(0, equals));
       line.FirstKey =
           inSection && firstSection && seenKeys.try_emplace(Fold(line.Key), true).second;
     } else {
-      line.Kind = TIniLine::TKind::Other;
+      line.Kind = IniLine::LineKind::Other;
     }
     line.InSection = inSection;
     line.Section = section;
@@ -123,7 +123,7 @@ std::vector<TIniLine> TIniText::Lines() const {
   return lines;
 }
 
-TEdit TIniText::PlanAppendLine(std::string_view line) const {
+TextEdit IniText::PlanAppendLine(std::string_view line) const {
   const bool lastLineOpen = !bytes_.empty() && bytes_.back() != '\n' && bytes_.back() != '\r';
   std::string bytes = lastLineOpen ? "\r\n" : "";
   bytes += line;
@@ -131,8 +131,8 @@ TEdit TIniText::PlanAppendLine(std::string_view line) const {
   return {bytes_.size(), 0, std::move(bytes), true};
 }
 
-TEdit TIniText::PlanWrite(const std::string& section, const std::string& key,
-                          std::string_view value) const {
+TextEdit IniText::PlanWrite(const std::string& section, const std::string& key,
+                            std::string_view value) const {
   // A line added after an unfinished last line needs a line break in front.
   const bool lastLineOpen = !bytes_.empty() && bytes_.back() != '\n' && bytes_.back() != '\r';
   std::string line = key;
@@ -140,7 +140,7 @@ TEdit TIniText::PlanWrite(const std::string& section, const std::string& key,
   line += value;
   line += "\r\n";
 
-  const TSection* found = FindSection(section);
+  const SectionIndex* found = FindSection(section);
   if (!found) {
     std::string bytes = lastLineOpen ? "\r\n[" : "[";
     bytes += section;
@@ -157,7 +157,7 @@ TEdit TIniText::PlanWrite(const std::string& section, const std::string& key,
   return {found->InsertAt, 0, std::move(line), true};
 }
 
-std::string TIniText::Edited(const TEdit& edit) const {
+std::string IniText::Edited(const TextEdit& edit) const {
   std::string bytes;
   bytes.reserve(bytes_.size() - edit.Count + edit.Bytes.size());
   bytes.append(bytes_, 0, edit.At);
@@ -166,7 +166,7 @@ std::string TIniText::Edited(const TEdit& edit) const {
   return bytes;
 }
 
-void TIniText::Append(const TEdit& edit) {
+void IniText::Append(const TextEdit& edit) {
   std::size_t from = bytes_.size();
   bytes_ += edit.Bytes;
   if (edit.Bytes.compare(0, 2, "\r\n") == 0) {
@@ -179,7 +179,7 @@ void TIniText::Append(const TEdit& edit) {
   IndexFrom(from);
 }
 
-void TIniText::IndexFrom(std::size_t pos) {
+void IniText::IndexFrom(std::size_t pos) {
   const std::size_t size = bytes_.size();
   while (pos < size) {
     const std::size_t end = LineEnd(pos);
@@ -192,7 +192,7 @@ void TIniText::IndexFrom(std::size_t pos) {
   }
 }
 
-void TIniText::IndexLine(std::size_t begin, std::size_t end, std::size_t next) {
+void IniText::IndexLine(std::size_t begin, std::size_t end, std::size_t next) {
   while (begin < end && IsBlank(bytes_[begin])) ++begin;
   if (begin == end || bytes_[begin] == ';') return;
   const std::string_view line(bytes_.data() + begin, end - begin);
@@ -214,17 +214,17 @@ void TIniText::IndexLine(std::size_t begin, std::size_t end, std::size_t next) {
 
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos || current_ == kNone) return;
-  TSection& section = sections_[current_];
+  SectionIndex& section = sections_[current_];
   section.Keys.try_emplace(FoldedName(line.substr(0, equals)), begin + equals);
   section.InsertAt = next;
 }
 
-std::size_t TIniText::LineEnd(std::size_t pos) const {
+std::size_t IniText::LineEnd(std::size_t pos) const {
   const std::size_t end = bytes_.find_first_of("\r\n", pos);
   return end == std::string::npos ? bytes_.size() : end;
 }
 
-const TIniText::TSection* TIniText::FindSection(const std::string& section) const {
+const IniText::SectionIndex* IniText::FindSection(const std::string& section) const {
   const auto it = sectionIndex_.find(Fold(section));
   return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }

@@ -27,7 +27,7 @@ std::string NormalName(std::string_view name);
 // One change of the bytes: Count bytes from At are replaced by Bytes. AddsLines
 // tells that Bytes are whole lines (with a line break in front where the line before
 // had none), which can be indexed by themselves when they go at the end.
-struct TEdit {
+struct TextEdit {
   std::size_t At = 0;
   std::size_t Count = 0;
   std::string Bytes;
@@ -35,14 +35,14 @@ struct TEdit {
 };
 
 // One line of the file as the reader sees it.
-struct TIniLine {
-  enum class TKind {
+struct IniLine {
+  enum class LineKind {
     Blank,    // nothing but blanks
     Other,    // a comment, or a line that is neither section nor key
     Section,  // opens a section
     Key,      // a key, also one that no section holds
   };
-  TKind Kind = TKind::Blank;
+  LineKind Kind = LineKind::Blank;
   std::string Text;           // as it stands, without its line break
   bool InSection = false;     // false before the first section
   std::string Section;        // NormalName'd: the section the line is in, or the one it opens
@@ -51,7 +51,7 @@ struct TIniLine {
   bool FirstKey = false;      // the key a read finds: the first of its name in a read section
 };
 
-class TIniText {
+class IniText {
  public:
   // Takes the file's bytes (empty for a missing file) and indexes them.
   void Assign(std::string bytes);
@@ -59,9 +59,9 @@ class TIniText {
 
   // The value of a key, cut to 255 characters and at a NUL byte, or whole to the end
   // of its line; false when the section or key is missing. Names must be NormalName'd.
-  enum class TValueRead { AsReadersCutIt, Whole };
+  enum class ValueRead { AsReadersCutIt, Whole };
   bool Find(const std::string& section, const std::string& key, std::string& value,
-            TValueRead read = TValueRead::AsReadersCutIt) const;
+            ValueRead read = ValueRead::AsReadersCutIt) const;
 
   // Where a key's line stands in the bytes (at its "="), or with an empty key where the
   // section's heading line begins; npos when missing. Names must be NormalName'd.
@@ -72,30 +72,31 @@ class TIniText {
   std::vector<std::string> SectionNames() const;
 
   // Every line in file order, as the reader takes it.
-  std::vector<TIniLine> Lines() const;
+  std::vector<IniLine> Lines() const;
 
   // The edit that sets a key, placing a new key at the end of its section and a new
   // section at the end of the file. Names must be NormalName'd.
-  TEdit PlanWrite(const std::string& section, const std::string& key, std::string_view value) const;
+  TextEdit PlanWrite(const std::string& section, const std::string& key,
+                     std::string_view value) const;
 
   // Whether the edit only adds whole lines at the end of the file.
-  bool IsAppend(const TEdit& edit) const {
+  bool IsAppend(const TextEdit& edit) const {
     return edit.AddsLines && edit.At == bytes_.size() && edit.Count == 0;
   }
 
   // The bytes with the edit made, for writing the file anew.
-  std::string Edited(const TEdit& edit) const;
+  std::string Edited(const TextEdit& edit) const;
 
   // The edit that adds one line as it stands at the end of the file.
-  TEdit PlanAppendLine(std::string_view line) const;
+  TextEdit PlanAppendLine(std::string_view line) const;
 
   // Makes an append edit, indexing only the new lines.
-  void Append(const TEdit& edit);
+  void Append(const TextEdit& edit);
 
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  struct TSection {
+  struct SectionIndex {
     std::string Name;                                   // NormalName'd
     std::size_t InsertAt = 0;                           // after its last key line
     std::unordered_map<std::string, std::size_t> Keys;  // folded name -> its "="
@@ -105,10 +106,10 @@ class TIniText {
   void IndexFrom(std::size_t pos);
   void IndexLine(std::size_t begin, std::size_t end, std::size_t next);
   std::size_t LineEnd(std::size_t pos) const;
-  const TSection* FindSection(const std::string& section) const;
+  const SectionIndex* FindSection(const std::string& section) const;
 
   std::string bytes_;
-  std::vector<TSection> sections_;
+  std::vector<SectionIndex> sections_;
   std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> section
   std::size_t current_ = kNone;  // the section the last line belongs to, if indexed
 };

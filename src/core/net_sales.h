@@ -13,7 +13,7 @@
 class TIniFile;
 
 // Longest product ID an entry keeps.
-constexpr std::size_t kMaxNetSalesIDLength = UploadKey(TUploadField::NetSaleID).TypingLimit;
+constexpr std::size_t kMaxNetSalesIDLength = UploadKey(UploadField::NetSaleID).TypingLimit;
 
 class TNetSaleObject {
  public:

@@ -15,15 +15,15 @@ namespace {
 const std::string kMissingKey = "\n";
 
 // What Open cannot keep is written otherwise by Save: a warning, unless it is kept whole.
-UploadFinding FieldFinding(TUploadField field, const char* rule, const std::string& sentence,
+UploadFinding FieldFinding(UploadField field, const char* rule, const std::string& sentence,
                            FindingSeverity severity = FindingSeverity::Warning) {
-  const TUploadKey& key = UploadKey(field);
+  const UploadKeyRow& key = UploadKey(field);
   return {field, key.Page, key.Key, sentence, -1, severity, rule};
 }
 
-UploadFinding EntryFinding(TUploadField field, int entry, const char* rule,
+UploadFinding EntryFinding(UploadField field, int entry, const char* rule,
                            const std::string& sentence) {
-  const TUploadKey& key = UploadKey(field);
+  const UploadKeyRow& key = UploadKey(field);
   const int number = entry + 1;
   return {field,
           key.Page,
@@ -35,7 +35,7 @@ UploadFinding EntryFinding(TUploadField field, int entry, const char* rule,
 }
 
 UploadFinding SectionFinding(const std::string& section, const std::string& sentence) {
-  return {TUploadField::NetSaleID,  UploadKey(TUploadField::NetSaleID).Page, section, sentence, -1,
+  return {UploadField::NetSaleID,   UploadKey(UploadField::NetSaleID).Page, section, sentence, -1,
           FindingSeverity::Warning, "netsales-section-not-reached"};
 }
 
@@ -59,7 +59,7 @@ std::string HowCut(const std::string& whole, const std::string& kept, const std:
 const std::string kReadLimit = std::to_string(kMaxValueLength) + " a read takes";
 
 // A text value: cut by the read, or longer than its field lets the user type.
-void TextValue(TIniFile& ini, const TUploadKey& row, const std::string& missing,
+void TextValue(TIniFile& ini, const UploadKeyRow& row, const std::string& missing,
                std::vector<UploadFinding>& found) {
   const std::string read = ini.ReadString(row.Section, row.Key, missing);
   const std::string whole = ini.ReadWholeString(row.Section, row.Key, missing);
@@ -76,10 +76,10 @@ void TextValue(TIniFile& ini, const TUploadKey& row, const std::string& missing,
   }
 }
 
-void UploadValue(TIniFile& ini, const TUploadKey& row, std::vector<UploadFinding>& found) {
+void UploadValue(TIniFile& ini, const UploadKeyRow& row, std::vector<UploadFinding>& found) {
   const std::string value = ini.ReadString(row.Section, row.Key, row.Missing);
   switch (row.Kind) {
-    case TUploadKeyKind::Choice:
+    case UploadKeyKind::Choice:
       if (!value.empty() && FindChoiceItem(row.Field, value) < 0)
         found.push_back(
             FieldFinding(row.Field, "choice-not-an-item",
@@ -87,7 +87,7 @@ void UploadValue(TIniFile& ini, const TUploadKey& row, std::vector<UploadFinding
                              " is none of the list's items, so the list shows none, and Save will "
                              "write the key empty unless you pick one."));
       break;
-    case TUploadKeyKind::Flag:
+    case UploadKeyKind::Flag:
       if (!value.empty() && value != "Y" && value != "N")
         found.push_back(
             FieldFinding(row.Field, "flag-not-y-or-n",
@@ -95,8 +95,8 @@ void UploadValue(TIniFile& ini, const TUploadKey& row, std::vector<UploadFinding
                              " is neither Y nor N, so the box shows no tick, and Save will write "
                              "N unless you tick it."));
       break;
-    case TUploadKeyKind::Text:
-    case TUploadKeyKind::Joined:
+    case UploadKeyKind::Text:
+    case UploadKeyKind::Joined:
       TextValue(ini, row, row.Missing, found);
       break;
   }
@@ -108,18 +108,18 @@ long long NetSalesNumber(std::string_view section) {
 
 // Whether the first section of this name holds anything but blanks and the keys
 // `ID` and `Info`.
-bool HoldsMore(const std::vector<ini::TIniLine>& lines, const std::string& section) {
-  return std::any_of(lines.begin(), lines.end(), [&](const ini::TIniLine& line) {
+bool HoldsMore(const std::vector<ini::IniLine>& lines, const std::string& section) {
+  return std::any_of(lines.begin(), lines.end(), [&](const ini::IniLine& line) {
     if (!line.InSection || !line.FirstSection || !SameLettersAZ(line.Section, section))
       return false;
     switch (line.Kind) {
-      case ini::TIniLine::TKind::Blank:
-      case ini::TIniLine::TKind::Section:
+      case ini::IniLine::LineKind::Blank:
+      case ini::IniLine::LineKind::Section:
         return false;
-      case ini::TIniLine::TKind::Key:
-        return !SameLettersAZ(line.Key, UploadKey(TUploadField::NetSaleID).Key) &&
-               !SameLettersAZ(line.Key, UploadKey(TUploadField::NetSaleInfo).Key);
-      case ini::TIniLine::TKind::Other:
+      case ini::IniLine::LineKind::Key:
+        return !SameLettersAZ(line.Key, UploadKey(UploadField::NetSaleID).Key) &&
+               !SameLettersAZ(line.Key, UploadKey(UploadField::NetSaleInfo).Key);
+      case ini::IniLine::LineKind::Other:
         return true;
     }
     return true;
@@ -127,7 +127,7 @@ bool HoldsMore(const std::vector<ini::TIniLine>& lines, const std::string& secti
 }
 
 // The row of a key the program writes in a section other than the NetSales ones.
-const TUploadKey* WrittenRow(const std::string& section, const std::string& key) {
+const UploadKeyRow* WrittenRow(const std::string& section, const std::string& key) {
   for (std::size_t i = 0; i < kUploadKeyCount + kUploaderKeyCount; ++i)
     if (SameLettersAZ(kUploadKeys[i].Section, section) &&
         (key.empty() || SameLettersAZ(kUploadKeys[i].Key, key)))
@@ -137,17 +137,17 @@ const TUploadKey* WrittenRow(const std::string& section, const std::string& key)
 
 // A second occurrence of a key or section that the program writes: the archive reads
 // the first, and so does Open; Save leaves the second out.
-void SecondOccurrences(const std::vector<ini::TIniLine>& lines, std::size_t entries,
+void SecondOccurrences(const std::vector<ini::IniLine>& lines, std::size_t entries,
                        std::vector<UploadFinding>& found) {
   const char* const leftOut = ": the archive reads only the first, and Save leaves the second out.";
-  for (const ini::TIniLine& line : lines) {
+  for (const ini::IniLine& line : lines) {
     if (!line.InSection) continue;
     const long long number = NetSaleSectionNumber(line.Section);
     if (number > static_cast<long long>(entries)) continue;  // named as not reached
-    const TUploadKey* first =
-        number > 0 ? &UploadKey(TUploadField::NetSaleID) : WrittenRow(line.Section, "");
+    const UploadKeyRow* first =
+        number > 0 ? &UploadKey(UploadField::NetSaleID) : WrittenRow(line.Section, "");
     if (!first) continue;  // a section of its own, kept whole
-    if (line.Kind == ini::TIniLine::TKind::Section) {
+    if (line.Kind == ini::IniLine::LineKind::Section) {
       if (line.FirstSection) continue;
       found.push_back({first->Field, first->Page,
                        number > 0 ? NetSaleSection(static_cast<int>(number)) : first->Section,
@@ -156,16 +156,16 @@ void SecondOccurrences(const std::vector<ini::TIniLine>& lines, std::size_t entr
                        -1, FindingSeverity::Warning, "section-repeated"});
       continue;
     }
-    if (line.Kind != ini::TIniLine::TKind::Key || !line.FirstSection || line.FirstKey) continue;
+    if (line.Kind != ini::IniLine::LineKind::Key || !line.FirstSection || line.FirstKey) continue;
     const std::string value = Quoted(line.Text.substr(line.Text.find('=') + 1));
     if (number > 0) {
-      for (const TUploadField field : {TUploadField::NetSaleID, TUploadField::NetSaleInfo})
+      for (const UploadField field : {UploadField::NetSaleID, UploadField::NetSaleInfo})
         if (SameLettersAZ(line.Key, UploadKey(field).Key))
           found.push_back(EntryFinding(field, static_cast<int>(number - 1), "key-repeated",
                                        "holds its " + std::string(UploadKey(field).Key) +
                                            " key a second time, with the value " + value +
                                            leftOut));
-    } else if (const TUploadKey* row = WrittenRow(line.Section, line.Key)) {
+    } else if (const UploadKeyRow* row = WrittenRow(line.Section, line.Key)) {
       found.push_back(
           FieldFinding(row->Field, "key-repeated",
                        "The file holds this key a second time, with the value " + value + leftOut));
@@ -174,9 +174,9 @@ void SecondOccurrences(const std::vector<ini::TIniLine>& lines, std::size_t entr
 }
 
 void NetSalesEntries(TIniFile& ini, const std::vector<NetSaleEntry>& entries,
-                     const std::vector<ini::TIniLine>& lines, std::vector<UploadFinding>& found) {
-  const TUploadKey& id = UploadKey(TUploadField::NetSaleID);
-  const TUploadKey& info = UploadKey(TUploadField::NetSaleInfo);
+                     const std::vector<ini::IniLine>& lines, std::vector<UploadFinding>& found) {
+  const UploadKeyRow& id = UploadKey(UploadField::NetSaleID);
+  const UploadKeyRow& info = UploadKey(UploadField::NetSaleInfo);
   const int count = static_cast<int>(entries.size());
 
   for (int i = 0; i < count; ++i) {
@@ -186,16 +186,16 @@ void NetSalesEntries(TIniFile& ini, const std::vector<NetSaleEntry>& entries,
         HowCut(wholeID, entries[i].ID, std::to_string(id.TypingLimit) + " an entry keeps");
     if (!idCut.empty())
       found.push_back(
-          EntryFinding(TUploadField::NetSaleID, i, "value-cut", "has an ID that " + idCut));
+          EntryFinding(UploadField::NetSaleID, i, "value-cut", "has an ID that " + idCut));
     const std::string wholeInfo = ini.ReadWholeString(section, info.Key, kMissingKey);
     if (wholeInfo == kMissingKey) {
-      found.push_back(EntryFinding(TUploadField::NetSaleInfo, i, "netsales-info-missing",
+      found.push_back(EntryFinding(UploadField::NetSaleInfo, i, "netsales-info-missing",
                                    "has no Info key, so its description reads as \"Nothing "
                                    "more\", which Save will write."));
     } else {
       const std::string cut = HowCut(wholeInfo, entries[i].Info, kReadLimit);
       if (!cut.empty())
-        found.push_back(EntryFinding(TUploadField::NetSaleInfo, i, "value-cut",
+        found.push_back(EntryFinding(UploadField::NetSaleInfo, i, "value-cut",
                                      "has a description that " + cut));
     }
   }
@@ -282,12 +282,12 @@ struct KeptSummary {
 
   // A line of a section the program writes, or of no section.
   void AddLine(const std::string& text) {
-    ini::TIniText parsed;
+    ini::IniText parsed;
     parsed.Assign("[s]\r\n" + text + "\r\n");
-    const ini::TIniLine line = parsed.Lines().back();
-    if (line.Kind == ini::TIniLine::TKind::Blank) return;
+    const ini::IniLine line = parsed.Lines().back();
+    if (line.Kind == ini::IniLine::LineKind::Blank) return;
     ++lines;
-    if (line.Kind == ini::TIniLine::TKind::Key)
+    if (line.Kind == ini::IniLine::LineKind::Key)
       AddName(keys, line.Key);
     else if (!line.Text.empty() && line.Text.find_first_not_of(" \t") != std::string::npos &&
              line.Text[line.Text.find_first_not_of(" \t")] == ';')
@@ -298,17 +298,17 @@ struct KeptSummary {
 
   // Sections of their own, whole: each counts its lines, or its header when it has none.
   void AddSections(const KeptLineList& own) {
-    ini::TIniText parsed;
+    ini::IniText parsed;
     std::string bytes;
     for (const std::string& line : own) bytes += line + "\r\n";
     parsed.Assign(std::move(bytes));
     bool empty = false;
-    for (const ini::TIniLine& line : parsed.Lines()) {
-      if (line.Kind == ini::TIniLine::TKind::Section) {
+    for (const ini::IniLine& line : parsed.Lines()) {
+      if (line.Kind == ini::IniLine::LineKind::Section) {
         if (empty) ++lines;
         AddName(sections, line.Section);
         empty = true;
-      } else if (line.Kind != ini::TIniLine::TKind::Blank) {
+      } else if (line.Kind != ini::IniLine::LineKind::Blank) {
         ++lines;
         empty = false;
       }
@@ -326,7 +326,7 @@ bool SameEntry(const NetSaleEntry& a, const NetSaleEntry& b) {
 std::vector<UploadFinding> FindUnkeptValues(TIniFile& ini, const UploadInfo& read) {
   std::vector<UploadFinding> found;
   for (std::size_t i = 0; i < kUploadKeyCount; ++i) UploadValue(ini, kUploadKeys[i], found);
-  const std::vector<ini::TIniLine> lines = ini.ReadLines();
+  const std::vector<ini::IniLine> lines = ini.ReadLines();
   NetSalesEntries(ini, read.NetSales, lines, found);
   SecondOccurrences(lines, read.NetSales.size(), found);
   return found;
@@ -354,7 +354,7 @@ std::vector<UploadFinding> FindKeptLines(const UploadInfo& info) {
   std::string list;
   for (const std::string& part : what) list += (list.empty() ? "" : ", ") + part;
   const bool one = summary.lines == 1;
-  return {{TUploadField::FileName, kKeptLinesPage, kKeptLinesKey,
+  return {{UploadField::FileName, kKeptLinesPage, kKeptLinesKey,
            "The file holds " + std::to_string(summary.lines) + (one ? " line" : " lines") +
                " that no field shows (" + list + "); Save keeps " +
                (one ? "it as it stands." : "them as they stand."),
@@ -362,7 +362,7 @@ std::vector<UploadFinding> FindKeptLines(const UploadInfo& info) {
 }
 
 std::vector<UploadFinding> FindReplacedUploader(TIniFile& ini, const UploaderInfo& profile) {
-  const std::string section = UploadKey(TUploadField::AuthorName).Section;
+  const std::string section = UploadKey(UploadField::AuthorName).Section;
   const std::vector<std::string> sections = ini.ReadSections();
   if (std::none_of(sections.begin(), sections.end(),
                    [&](const std::string& name) { return SameLettersAZ(name, section); }))
@@ -372,7 +372,7 @@ std::vector<UploadFinding> FindReplacedUploader(TIniFile& ini, const UploaderInf
   if (!profile.PrevNameShown) holder.Uploader.AuthorPrevName.clear();
   std::string differing;
   for (std::size_t i = kUploadKeyCount; i < kUploadKeyCount + kUploaderKeyCount; ++i) {
-    const TUploadKey& row = kUploadKeys[i];
+    const UploadKeyRow& row = kUploadKeys[i];
     const std::string value = ini.ReadString(row.Section, row.Key, kMissingKey);
     if (value == kMissingKey ? FileValue(holder, row.Field).empty()
                              : value == FileValue(holder, row.Field))
@@ -381,7 +381,7 @@ std::vector<UploadFinding> FindReplacedUploader(TIniFile& ini, const UploaderInf
                  (value == kMissingKey ? std::string("missing") : Quoted(value));
   }
   if (differing.empty()) return {};
-  const TUploadKey& first = UploadKey(TUploadField::AuthorName);
+  const UploadKeyRow& first = UploadKey(UploadField::AuthorName);
   return {{first.Field, first.Page, section,
            "The file's Uploader section differs from your uploader profile (" + differing +
                "): Save writes the profile's values in its place.",
@@ -404,7 +404,7 @@ std::vector<UploadFinding> StillApplying(const std::vector<UploadFinding>& atOpe
       const auto entry = static_cast<std::size_t>(finding.NetSaleEntry);
       applies = entry < opened.NetSales.size() && entry < now.NetSales.size() &&
                 SameEntry(opened.NetSales[entry], now.NetSales[entry]);
-    } else if (finding.Field == TUploadField::NetSaleID || finding.Page == kFileFindingPage ||
+    } else if (finding.Field == UploadField::NetSaleID || finding.Page == kFileFindingPage ||
                finding.Rule == "section-repeated" || finding.Rule == "key-repeated" ||
                finding.Rule == "uploader-replaced") {
       applies = true;  // about the file, not a field's value: holds until the next Open
@@ -422,7 +422,7 @@ std::vector<UploadFinding> WithFileFindings(std::vector<UploadFinding> check,
   // says more than the check's "none is chosen": one line for one field.
   check.erase(std::remove_if(check.begin(), check.end(),
                              [&](const UploadFinding& finding) {
-                               return UploadKey(finding.Field).Kind == TUploadKeyKind::Choice &&
+                               return UploadKey(finding.Field).Kind == UploadKeyKind::Choice &&
                                       std::any_of(file.begin(), file.end(),
                                                   [&](const UploadFinding& named) {
                                                     return named.Field == finding.Field;

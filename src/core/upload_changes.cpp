@@ -9,21 +9,21 @@
 namespace {
 
 // The fields in the order of their pages, and on a page from top to bottom.
-constexpr TUploadField kPageOrder[] = {
-    TUploadField::AuthorName,        TUploadField::AuthorEMail,   TUploadField::AuthorURL,
-    TUploadField::AuthorPrevName,    TUploadField::FileName,      TUploadField::FileURL,
-    TUploadField::Replacements,      TUploadField::Version,       TUploadField::FileStatus,
-    TUploadField::FullSource,        TUploadField::Category,      TUploadField::Description,
-    TUploadField::AdditionalInfo,    TUploadField::Delphi10,      TUploadField::Delphi20,
-    TUploadField::Delphi30,          TUploadField::CppBuilder10,  TUploadField::Note,
-    TUploadField::OtherDelphi10,     TUploadField::OtherDelphi20, TUploadField::OtherDelphi30,
-    TUploadField::OtherCppBuilder10, TUploadField::Support,
+constexpr UploadField kPageOrder[] = {
+    UploadField::AuthorName,        UploadField::AuthorEMail,   UploadField::AuthorURL,
+    UploadField::AuthorPrevName,    UploadField::FileName,      UploadField::FileURL,
+    UploadField::Replacements,      UploadField::Version,       UploadField::FileStatus,
+    UploadField::FullSource,        UploadField::Category,      UploadField::Description,
+    UploadField::AdditionalInfo,    UploadField::Delphi10,      UploadField::Delphi20,
+    UploadField::Delphi30,          UploadField::CppBuilder10,  UploadField::Note,
+    UploadField::OtherDelphi10,     UploadField::OtherDelphi20, UploadField::OtherDelphi30,
+    UploadField::OtherCppBuilder10, UploadField::Support,
 };
 static_assert(sizeof(kPageOrder) / sizeof(kPageOrder[0]) == kUploadKeyCount + kUploaderKeyCount);
 
 // The value a save writes for a field; "Author name was" is written only while shown.
-std::string WrittenValue(const UploadInfo& info, TUploadField field) {
-  if (field == TUploadField::AuthorPrevName && !info.Uploader.PrevNameShown) return {};
+std::string WrittenValue(const UploadInfo& info, UploadField field) {
+  if (field == UploadField::AuthorPrevName && !info.Uploader.PrevNameShown) return {};
   return FileValue(info, field);
 }
 
@@ -31,16 +31,16 @@ std::string Shown(const std::string& value, const char* none) {
   return value.empty() ? none : cp1252::ToUtf8(value);
 }
 
-std::string ValueSentence(TUploadField field, const std::string& old, const std::string& now) {
-  const TUploadKey& key = UploadKey(field);
+std::string ValueSentence(UploadField field, const std::string& old, const std::string& now) {
+  const UploadKeyRow& key = UploadKey(field);
   const std::string name = ChangeFieldName(field) + ": ";
   switch (key.Kind) {
-    case TUploadKeyKind::Flag:
+    case UploadKeyKind::Flag:
       return name + (now == "Y" ? "ticked" : "unticked");
-    case TUploadKeyKind::Choice:
+    case UploadKeyKind::Choice:
       return name + Shown(old, "(none)") + " → " + Shown(now, "(none)");
-    case TUploadKeyKind::Text:
-    case TUploadKeyKind::Joined:
+    case UploadKeyKind::Text:
+    case UploadKeyKind::Joined:
       break;
   }
   if (old.size() > kShownValueLength || now.size() > kShownValueLength) return name + "changed";
@@ -104,27 +104,27 @@ void ListEntryChanges(const std::vector<NetSaleEntry>& before,
     const NetSaleEntry& entry = after[i];
     const int position = static_cast<int>(i);
     if (match[i] == kNone)
-      changes.push_back({TUploadField::NetSaleID, position,
-                         CommandLineKey(TUploadField::NetSaleID, position), "", entry.ID,
+      changes.push_back({UploadField::NetSaleID, position,
+                         CommandLineKey(UploadField::NetSaleID, position), "", entry.ID,
                          "NetSales " + EntryName(entry, i) + ": added"});
     else if (before[match[i]].Info != entry.Info)
-      changes.push_back({TUploadField::NetSaleInfo, position,
-                         CommandLineKey(TUploadField::NetSaleInfo, position), before[match[i]].Info,
+      changes.push_back({UploadField::NetSaleInfo, position,
+                         CommandLineKey(UploadField::NetSaleInfo, position), before[match[i]].Info,
                          entry.Info, "NetSales " + EntryName(entry, i) + ": Info changed"});
   }
   for (std::size_t i = first; i < beforeEnd; ++i) {
     if (matched[i]) continue;
     const int position = static_cast<int>(i);
-    changes.push_back({TUploadField::NetSaleID, position,
-                       CommandLineKey(TUploadField::NetSaleID, position), before[i].ID, "",
+    changes.push_back({UploadField::NetSaleID, position,
+                       CommandLineKey(UploadField::NetSaleID, position), before[i].ID, "",
                        "NetSales " + EntryName(before[i], i) + ": removed"});
   }
 }
 
 }  // namespace
 
-std::string ChangeFieldName(TUploadField field) {
-  const TUploadKey& key = UploadKey(field);
+std::string ChangeFieldName(UploadField field) {
+  const UploadKeyRow& key = UploadKey(field);
   if (std::string_view(key.Section) == "Versions available")
     return std::string(key.Section) + " " + key.Key;
   return key.Key;
@@ -132,7 +132,7 @@ std::string ChangeFieldName(TUploadField field) {
 
 std::vector<UploadChange> ListUploadChanges(const UploadInfo& before, const UploadInfo& after) {
   std::vector<UploadChange> changes;
-  for (TUploadField field : kPageOrder) {
+  for (UploadField field : kPageOrder) {
     std::string old = WrittenValue(before, field);
     std::string now = WrittenValue(after, field);
     if (old == now) continue;

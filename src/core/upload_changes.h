@@ -7,7 +7,7 @@
 #include "core/upload_info.h"
 
 struct UploadChange {
-  TUploadField Field;     // for a NetSales entry added or removed: NetSaleID
+  UploadField Field;      // for a NetSales entry added or removed: NetSaleID
   int NetSaleEntry = -1;  // a NetSales entry's position from 0 (in `after`, or in
                           // `before` for a removed one); -1 for the other fields
   std::string Key;        // as the command line names it: "ZIQ upload/Version"
@@ -28,7 +28,7 @@ std::vector<UploadChange> ListUploadChanges(const UploadInfo& before, const Uplo
 
 // How the change list names a field: its key, qualified where two sections share one
 // ("Versions available Delphi 1.0").
-std::string ChangeFieldName(TUploadField field);
+std::string ChangeFieldName(UploadField field);
 
 // Values longer than this are not shown whole: the sentence says "changed".
 inline constexpr std::size_t kShownValueLength = 40;

@@ -133,43 +133,43 @@ std::string ReadAsAnother(const std::string& value, const std::string& subject) 
 
 class Findings {
  public:
-  void Add(TUploadField field, const char* rule, const std::string& sentence,
+  void Add(UploadField field, const char* rule, const std::string& sentence,
            FindingSeverity severity = FindingSeverity::Problem) {
-    const TUploadKey& key = UploadKey(field);
+    const UploadKeyRow& key = UploadKey(field);
     list_.push_back({field, key.Page, key.Key, sentence, -1, severity, rule});
   }
-  void AddEntry(TUploadField field, std::size_t entry, const char* rule,
-                const std::string& sentence, FindingSeverity severity = FindingSeverity::Problem) {
-    const TUploadKey& key = UploadKey(field);
+  void AddEntry(UploadField field, std::size_t entry, const char* rule, const std::string& sentence,
+                FindingSeverity severity = FindingSeverity::Problem) {
+    const UploadKeyRow& key = UploadKey(field);
     const int number = static_cast<int>(entry) + 1;
     list_.push_back({field, key.Page, NetSaleSection(number) + " " + key.Key,
                      "Entry " + std::to_string(number) + " " + sentence, static_cast<int>(entry),
                      severity, rule});
   }
   // A required value left empty.
-  void Required(TUploadField field, const std::string& value, const char* rule,
+  void Required(UploadField field, const std::string& value, const char* rule,
                 const std::string& sentence) {
     if (Blank(value)) Add(field, rule, sentence);
   }
   // A choice left without an item: empty, or, in a file edited by hand, a value that
   // is none of the items, for which the wizard shows none either.
-  void RequiredChoice(TUploadField field, const std::string& value, const char* rule,
+  void RequiredChoice(UploadField field, const std::string& value, const char* rule,
                       const std::string& sentence) {
     if (FindChoiceItem(field, value) < 0) Add(field, rule, sentence);
   }
   // A written value that the archive's reader takes for another one.
-  void ReadBack(TUploadField field, const std::string& value) {
+  void ReadBack(UploadField field, const std::string& value) {
     const std::string sentence = ReadAsAnother(value, "The value");
     if (!sentence.empty()) Add(field, kReadAsAnother, sentence, FindingSeverity::Warning);
   }
-  void ReadBackEntry(TUploadField field, std::size_t entry, const std::string& value,
+  void ReadBackEntry(UploadField field, std::size_t entry, const std::string& value,
                      const char* subject) {
     const std::string sentence = ReadAsAnother(value, subject);
     if (!sentence.empty())
       AddEntry(field, entry, kReadAsAnother, sentence, FindingSeverity::Warning);
   }
   // A file name on the site: 8+3 in small letters, as the archive names its files.
-  void ShortName(TUploadField field, const std::string& name, const std::string& what) {
+  void ShortName(UploadField field, const std::string& name, const std::string& what) {
     if (!EightPlusThree(name))
       Add(field, "name-not-8.3",
           what +
@@ -187,17 +187,17 @@ class Findings {
 };
 
 void CheckUploader(const UploaderInfo& uploader, Findings& found) {
-  found.Required(TUploadField::AuthorName, uploader.AuthorName, "author-name-empty",
+  found.Required(UploadField::AuthorName, uploader.AuthorName, "author-name-empty",
                  "The author's name is empty: type your name on the uploader page.");
-  found.ReadBack(TUploadField::AuthorName, uploader.AuthorName);
+  found.ReadBack(UploadField::AuthorName, uploader.AuthorName);
   const std::string mail = TrimBlanks(uploader.AuthorEMail);
   if (!mail.empty() && !EMailAddress(mail))
-    found.Add(TUploadField::AuthorEMail, "e-mail-not-an-address",
+    found.Add(UploadField::AuthorEMail, "e-mail-not-an-address",
               "This is not an e-mail address: type it as name@host.domain, or leave it empty.");
-  found.ReadBack(TUploadField::AuthorEMail, uploader.AuthorEMail);
-  found.ReadBack(TUploadField::AuthorURL, uploader.AuthorURL);
+  found.ReadBack(UploadField::AuthorEMail, uploader.AuthorEMail);
+  found.ReadBack(UploadField::AuthorURL, uploader.AuthorURL);
   // Written only while its field is shown.
-  if (uploader.PrevNameShown) found.ReadBack(TUploadField::AuthorPrevName, uploader.AuthorPrevName);
+  if (uploader.PrevNameShown) found.ReadBack(UploadField::AuthorPrevName, uploader.AuthorPrevName);
 }
 
 // The rules for a value look at it without the blanks around it, which the rule of
@@ -205,62 +205,62 @@ void CheckUploader(const UploaderInfo& uploader, Findings& found) {
 void CheckFile(const UploadInfo& info, Findings& found) {
   const std::string name = TrimBlanks(info.FileName);
   if (name.empty())
-    found.Add(TUploadField::FileName, "file-name-empty",
+    found.Add(UploadField::FileName, "file-name-empty",
               "The file name is empty: type the name of the archive you upload.");
   else
-    found.ShortName(TUploadField::FileName, name, "The file name");
-  found.ReadBack(TUploadField::FileName, info.FileName);
+    found.ShortName(UploadField::FileName, name, "The file name");
+  found.ReadBack(UploadField::FileName, info.FileName);
 
   const std::string url = TrimBlanks(info.FileURL);
   if (info.StoreOnlyLink) {
     if (url.empty())
-      found.Add(TUploadField::FileURL, "file-url-empty",
+      found.Add(UploadField::FileURL, "file-url-empty",
                 "Only a link is to be stored, but the file directory URL is empty: type it, or "
                 "keep a copy on ZIQ.");
     else if (HasSpace(url))
-      found.Add(TUploadField::FileURL, "file-url-blank",
+      found.Add(UploadField::FileURL, "file-url-blank",
                 "The file directory URL holds a blank, which no address may: remove it, or "
                 "write it as %20.");
     else if (!DirectoryAddress(url))
-      found.Add(TUploadField::FileURL, "file-url-not-a-directory",
+      found.Add(UploadField::FileURL, "file-url-not-a-directory",
                 "The file directory URL is not a host and folder, nor an http, https or ftp "
                 "address: type it as host/folder/, with http:// or ftp:// in front if you like.");
     else if (url.back() != '/')
-      found.Add(TUploadField::FileURL, "file-url-no-final-slash",
+      found.Add(UploadField::FileURL, "file-url-no-final-slash",
                 "The file directory URL does not end in \"/\": add one, so that it and the file "
                 "name give the file's address.");
   }
-  found.ReadBack(TUploadField::FileURL, info.FileURL);
+  found.ReadBack(UploadField::FileURL, info.FileURL);
 
   const std::string replaced = TrimBlanks(info.Replacements);
   if (!replaced.empty())
-    found.ShortName(TUploadField::Replacements, replaced, "The name of the replaced file");
-  found.ReadBack(TUploadField::Replacements, info.Replacements);
+    found.ShortName(UploadField::Replacements, replaced, "The name of the replaced file");
+  found.ReadBack(UploadField::Replacements, info.Replacements);
 }
 
 void CheckFileInfo(const UploadInfo& info, Findings& found) {
-  found.Required(TUploadField::Version, info.Version, "version-empty",
+  found.Required(UploadField::Version, info.Version, "version-empty",
                  "The version is empty: type the version of the uploaded file.");
-  found.ReadBack(TUploadField::Version, info.Version);
+  found.ReadBack(UploadField::Version, info.Version);
   // A choice is written as its item's text, and no item begins or ends with a blank.
-  found.RequiredChoice(TUploadField::FileStatus, info.FileStatus, "file-status-none",
+  found.RequiredChoice(UploadField::FileStatus, info.FileStatus, "file-status-none",
                        "No file status is chosen: pick Freeware, Shareware or Document.");
-  found.RequiredChoice(TUploadField::FullSource, info.FullSource, "full-source-none",
+  found.RequiredChoice(UploadField::FullSource, info.FullSource, "full-source-none",
                        "It is not said whether the full source is included: pick one of the two.");
-  found.RequiredChoice(TUploadField::Category, info.Category, "category-none",
+  found.RequiredChoice(UploadField::Category, info.Category, "category-none",
                        "No category is chosen: pick the one that fits the upload best.");
-  found.Required(TUploadField::Description, info.Description, "description-empty",
+  found.Required(UploadField::Description, info.Description, "description-empty",
                  "The description is empty: say in a few words what the upload does.");
-  found.ReadBack(TUploadField::Description, info.Description);
-  found.ReadBack(TUploadField::Note, info.Note);
+  found.ReadBack(UploadField::Description, info.Description);
+  found.ReadBack(UploadField::Note, info.Note);
 }
 
 void CheckOtherFiles(const UploadInfo& info, Findings& found) {
-  const std::pair<TUploadField, const std::string*> others[] = {
-      {TUploadField::OtherDelphi10, &info.OtherDelphi10},
-      {TUploadField::OtherDelphi20, &info.OtherDelphi20},
-      {TUploadField::OtherDelphi30, &info.OtherDelphi30},
-      {TUploadField::OtherCppBuilder10, &info.OtherCppBuilder10},
+  const std::pair<UploadField, const std::string*> others[] = {
+      {UploadField::OtherDelphi10, &info.OtherDelphi10},
+      {UploadField::OtherDelphi20, &info.OtherDelphi20},
+      {UploadField::OtherDelphi30, &info.OtherDelphi30},
+      {UploadField::OtherCppBuilder10, &info.OtherCppBuilder10},
   };
   for (const auto& [field, written] : others) {
     const std::string value = TrimBlanks(*written);
@@ -291,22 +291,21 @@ void CheckNetSales(const std::vector<NetSaleEntry>& entries, Findings& found) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string& id = entries[i].ID;
     if (Blank(id)) {
-      found.AddEntry(TUploadField::NetSaleID, i, "netsales-id-empty",
+      found.AddEntry(UploadField::NetSaleID, i, "netsales-id-empty",
                      "has no product ID: type the store's ID of the product, or delete the "
                      "entry.");
     } else if (EndsNetSalesList(id)) {
-      found.AddEntry(TUploadField::NetSaleID, i, "netsales-id-ends-list",
+      found.AddEntry(UploadField::NetSaleID, i, "netsales-id-ends-list",
                      "has an ID that reads back as \"Nothing more\", which ends the list when "
                      "the file is read: give it the store's ID.");
     } else if (const auto [earlier, isNew] = first.emplace(id, i); !isNew) {
-      found.AddEntry(TUploadField::NetSaleID, i, "netsales-id-duplicate",
+      found.AddEntry(UploadField::NetSaleID, i, "netsales-id-duplicate",
                      "has the same product ID as entry " + std::to_string(earlier->second + 1) +
                          ": give each product its own, or delete the one too many.");
     }
     // An ID that reads back as the list's end is named as such, once.
-    if (!EndsNetSalesList(id))
-      found.ReadBackEntry(TUploadField::NetSaleID, i, id, "has an ID that");
-    found.ReadBackEntry(TUploadField::NetSaleInfo, i, entries[i].Info, "has a description that");
+    if (!EndsNetSalesList(id)) found.ReadBackEntry(UploadField::NetSaleID, i, id, "has an ID that");
+    found.ReadBackEntry(UploadField::NetSaleInfo, i, entries[i].Info, "has a description that");
   }
 }
 

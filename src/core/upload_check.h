@@ -16,7 +16,7 @@ enum class FindingSeverity { Problem, Warning, Note };
 const char* SeverityWord(FindingSeverity severity);
 
 struct UploadFinding {
-  TUploadField Field;     // the field it speaks of (NetSaleID for a NetSales section)
+  UploadField Field;      // the field it speaks of (NetSaleID for a NetSales section)
   int Page;               // the wizard page that shows the field, from the table of keys
   std::string Key;        // the field as a reader of the file knows it: its key, a
                           // NetSales entry's "NetSales_2 ID", or a section's name

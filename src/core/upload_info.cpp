@@ -13,56 +13,56 @@ struct Slot {
   bool* flag = nullptr;
 };
 
-Slot SlotOf(UploadInfo& info, TUploadField field) {
+Slot SlotOf(UploadInfo& info, UploadField field) {
   switch (field) {
-    case TUploadField::FileName:
+    case UploadField::FileName:
       return {&info.FileName};
-    case TUploadField::Replacements:
+    case UploadField::Replacements:
       return {&info.Replacements};
-    case TUploadField::Version:
+    case UploadField::Version:
       return {&info.Version};
-    case TUploadField::FileURL:
+    case UploadField::FileURL:
       return {&info.FileURL};
-    case TUploadField::Description:
+    case UploadField::Description:
       return {&info.Description};
-    case TUploadField::Delphi10:
+    case UploadField::Delphi10:
       return {nullptr, &info.Delphi10};
-    case TUploadField::Delphi20:
+    case UploadField::Delphi20:
       return {nullptr, &info.Delphi20};
-    case TUploadField::Delphi30:
+    case UploadField::Delphi30:
       return {nullptr, &info.Delphi30};
-    case TUploadField::CppBuilder10:
+    case UploadField::CppBuilder10:
       return {nullptr, &info.CppBuilder10};
-    case TUploadField::FileStatus:
+    case UploadField::FileStatus:
       return {&info.FileStatus};
-    case TUploadField::FullSource:
+    case UploadField::FullSource:
       return {&info.FullSource};
-    case TUploadField::Category:
+    case UploadField::Category:
       return {&info.Category};
-    case TUploadField::Note:
+    case UploadField::Note:
       return {&info.Note};
-    case TUploadField::AdditionalInfo:
+    case UploadField::AdditionalInfo:
       return {&info.AdditionalInfo};
-    case TUploadField::Support:
+    case UploadField::Support:
       return {nullptr, &info.Support};
-    case TUploadField::OtherDelphi10:
+    case UploadField::OtherDelphi10:
       return {&info.OtherDelphi10};
-    case TUploadField::OtherDelphi20:
+    case UploadField::OtherDelphi20:
       return {&info.OtherDelphi20};
-    case TUploadField::OtherDelphi30:
+    case UploadField::OtherDelphi30:
       return {&info.OtherDelphi30};
-    case TUploadField::OtherCppBuilder10:
+    case UploadField::OtherCppBuilder10:
       return {&info.OtherCppBuilder10};
-    case TUploadField::AuthorName:
+    case UploadField::AuthorName:
       return {&info.Uploader.AuthorName};
-    case TUploadField::AuthorEMail:
+    case UploadField::AuthorEMail:
       return {&info.Uploader.AuthorEMail};
-    case TUploadField::AuthorURL:
+    case UploadField::AuthorURL:
       return {&info.Uploader.AuthorURL};
-    case TUploadField::AuthorPrevName:
+    case UploadField::AuthorPrevName:
       return {&info.Uploader.AuthorPrevName};
-    case TUploadField::NetSaleID:
-    case TUploadField::NetSaleInfo:
+    case UploadField::NetSaleID:
+    case UploadField::NetSaleInfo:
       break;
   }
   return {};
@@ -105,11 +105,11 @@ void ReadKeptLines(TIniFile& ini, UploadInfo& info);
 }  // namespace
 
 std::string NetSaleSection(int number) {
-  return UploadKey(TUploadField::NetSaleID).Section + std::to_string(number);
+  return UploadKey(UploadField::NetSaleID).Section + std::to_string(number);
 }
 
 long long NetSaleSectionNumber(std::string_view section) {
-  const std::string_view prefix = UploadKey(TUploadField::NetSaleID).Section;
+  const std::string_view prefix = UploadKey(UploadField::NetSaleID).Section;
   if (section.size() <= prefix.size() || !SameLettersAZ(section.substr(0, prefix.size()), prefix))
     return 0;
   const std::string_view digits = section.substr(prefix.size());
@@ -132,14 +132,14 @@ bool EndsNetSalesList(std::string_view id) {
   return SameLettersAZ(id, kNothingMore);
 }
 
-std::string CommandLineKey(TUploadField field, int netSaleEntry) {
-  const TUploadKey& row = UploadKey(field);
+std::string CommandLineKey(UploadField field, int netSaleEntry) {
+  const UploadKeyRow& row = UploadKey(field);
   const std::string section =
       netSaleEntry >= 0 ? NetSaleSection(netSaleEntry + 1) : std::string(row.Section);
   return section + "/" + row.Key;
 }
 
-const std::vector<std::string>& ChoiceItems(TUploadField field) {
+const std::vector<std::string>& ChoiceItems(UploadField field) {
   static const std::vector<std::string> none;
   static const std::vector<std::string> status = {"Freeware", "Shareware", "Document"};
   static const std::vector<std::string> source = {"Included", "NOT included"};
@@ -164,33 +164,33 @@ const std::vector<std::string>& ChoiceItems(TUploadField field) {
   static const std::vector<std::string> descriptionFile = {"", "HTML file ( extension htm )",
                                                            "Text file ( extension txt )"};
   switch (field) {
-    case TUploadField::FileStatus:
+    case UploadField::FileStatus:
       return status;
-    case TUploadField::FullSource:
+    case UploadField::FullSource:
       return source;
-    case TUploadField::Category:
+    case UploadField::Category:
       return category;
-    case TUploadField::AdditionalInfo:
+    case UploadField::AdditionalInfo:
       return descriptionFile;
     default:
       return none;
   }
 }
 
-int FindChoiceItem(TUploadField field, const std::string& value) {
+int FindChoiceItem(UploadField field, const std::string& value) {
   const std::vector<std::string>& items = ChoiceItems(field);
   for (std::size_t i = 0; i < items.size(); ++i)
     if (SameLettersAZ(items[i], value)) return static_cast<int>(i);
   return -1;
 }
 
-std::string FileValue(const UploadInfo& info, TUploadField field) {
+std::string FileValue(const UploadInfo& info, UploadField field) {
   const Slot slot = SlotOf(const_cast<UploadInfo&>(info), field);
   if (slot.flag) return FlagText(*slot.flag);
   return slot.text ? *slot.text : std::string();
 }
 
-void SetFileValue(UploadInfo& info, TUploadField field, const std::string& value) {
+void SetFileValue(UploadInfo& info, UploadField field, const std::string& value) {
   const Slot slot = SlotOf(info, field);
   if (slot.flag) *slot.flag = value == "Y";
   if (slot.text) *slot.text = value;
@@ -199,30 +199,30 @@ void SetFileValue(UploadInfo& info, TUploadField field, const std::string& value
 void WriteUploaderSection(TIniFile& ini, const UploaderInfo& uploader) {
   UploadInfo holder;
   holder.Uploader = uploader;
-  ForRows(kUploadKeyCount, kUploaderKeyCount, [&](const TUploadKey& row) {
-    if (row.Field == TUploadField::AuthorPrevName && !uploader.PrevNameShown) return;
+  ForRows(kUploadKeyCount, kUploaderKeyCount, [&](const UploadKeyRow& row) {
+    if (row.Field == UploadField::AuthorPrevName && !uploader.PrevNameShown) return;
     ini.WriteString(row.Section, row.Key, FileValue(holder, row.Field));
   });
 }
 
 void WriteNetSaleSection(TIniFile& ini, int number, const NetSaleEntry& entry) {
   const std::string section = NetSaleSection(number);
-  ini.WriteString(section, UploadKey(TUploadField::NetSaleID).Key, entry.ID);
-  ini.WriteString(section, UploadKey(TUploadField::NetSaleInfo).Key, entry.Info);
+  ini.WriteString(section, UploadKey(UploadField::NetSaleID).Key, entry.ID);
+  ini.WriteString(section, UploadKey(UploadField::NetSaleInfo).Key, entry.Info);
   WriteLines(ini, &entry.Kept);
 }
 
 void WriteUploadInfo(TIniFile& ini, const UploadInfo& info) {
   WriteLines(ini, &info.Kept.BeforeSections);
   // The rows of a section follow each other: its kept lines go after its last one.
-  ForRows(0, kUploadKeyCount, [&](const TUploadKey& row) {
+  ForRows(0, kUploadKeyCount, [&](const UploadKeyRow& row) {
     ini.WriteString(row.Section, row.Key, FileValue(info, row.Field));
     const std::size_t next = static_cast<std::size_t>(&row - kUploadKeys) + 1;
     if (next == kUploadKeyCount || !SameLettersAZ(kUploadKeys[next].Section, row.Section))
       WriteLines(ini, info.Kept.In(row.Section));
   });
   WriteUploaderSection(ini, info.Uploader);
-  WriteLines(ini, info.Kept.In(UploadKey(TUploadField::AuthorName).Section));
+  WriteLines(ini, info.Kept.In(UploadKey(UploadField::AuthorName).Section));
   for (std::size_t i = 0; i < info.NetSales.size(); ++i)
     WriteNetSaleSection(ini, static_cast<int>(i + 1), info.NetSales[i]);
   WriteLines(ini, &info.Kept.OwnSections);
@@ -230,7 +230,7 @@ void WriteUploadInfo(TIniFile& ini, const UploadInfo& info) {
 
 UploadInfo ReadUploadInfo(TIniFile& ini) {
   UploadInfo info;
-  ForRows(0, kUploadKeyCount, [&](const TUploadKey& row) {
+  ForRows(0, kUploadKeyCount, [&](const UploadKeyRow& row) {
     SetFileValue(info, row.Field, ini.ReadString(row.Section, row.Key, row.Missing));
   });
   info.StoreOnlyLink = !info.FileURL.empty();
@@ -241,7 +241,7 @@ UploadInfo ReadUploadInfo(TIniFile& ini) {
 
 UploaderInfo ReadUploaderSection(TIniFile& ini) {
   UploadInfo holder;
-  ForRows(kUploadKeyCount, kUploaderKeyCount, [&](const TUploadKey& row) {
+  ForRows(kUploadKeyCount, kUploaderKeyCount, [&](const UploadKeyRow& row) {
     SetFileValue(holder, row.Field, ini.ReadString(row.Section, row.Key, ""));
   });
   holder.Uploader.PrevNameShown = !holder.Uploader.AuthorPrevName.empty();
@@ -249,8 +249,8 @@ UploaderInfo ReadUploaderSection(TIniFile& ini) {
 }
 
 std::vector<NetSaleEntry> ReadNetSaleEntries(TIniFile& ini, std::size_t limit) {
-  const TUploadKey& id = UploadKey(TUploadField::NetSaleID);
-  const TUploadKey& info = UploadKey(TUploadField::NetSaleInfo);
+  const UploadKeyRow& id = UploadKey(UploadField::NetSaleID);
+  const UploadKeyRow& info = UploadKey(UploadField::NetSaleInfo);
   std::vector<NetSaleEntry> entries;
   for (int n = 1; entries.size() < limit; ++n) {
     const std::string section = NetSaleSection(n);
@@ -268,18 +268,18 @@ namespace {
 // replaces), left out (a NetSales section the list does not reach, a second occurrence
 // of what the program writes), or kept where it stood.
 void ReadKeptLines(TIniFile& ini, UploadInfo& info) {
-  const std::string& idKey = UploadKey(TUploadField::NetSaleID).Key;
-  const std::string& infoKey = UploadKey(TUploadField::NetSaleInfo).Key;
+  const std::string& idKey = UploadKey(UploadField::NetSaleID).Key;
+  const std::string& infoKey = UploadKey(UploadField::NetSaleInfo).Key;
   const long long entries = static_cast<long long>(info.NetSales.size());
   KeptLineList* into = &info.Kept.BeforeSections;  // where the lines of this section go
   bool written = false;  // the section is one the program writes (a reached NetSales one too)
   bool netSales = false;
-  for (ini::TIniLine& line : ini.ReadLines()) {
+  for (ini::IniLine& line : ini.ReadLines()) {
     if (!line.InSection) {
       into->push_back(std::move(line.Text));
       continue;
     }
-    if (line.Kind == ini::TIniLine::TKind::Section) {
+    if (line.Kind == ini::IniLine::LineKind::Section) {
       const long long number = NetSaleSectionNumber(line.Section);
       const char* name = WrittenSection(line.Section);
       netSales = number > 0;
@@ -296,7 +296,7 @@ void ReadKeptLines(TIniFile& ini, UploadInfo& info) {
       continue;
     }
     if (!into) continue;
-    if (written && line.Kind == ini::TIniLine::TKind::Key) {
+    if (written && line.Kind == ini::IniLine::LineKind::Key) {
       const bool programs = netSales
                                 ? SameLettersAZ(line.Key, idKey) || SameLettersAZ(line.Key, infoKey)
                                 : WrittenKey(line.Section, line.Key);

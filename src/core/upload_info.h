@@ -66,14 +66,14 @@ struct UploadInfo {
   KeptLines Kept;
 };
 
-enum class TUploadKeyKind {
+enum class UploadKeyKind {
   Text,    // an edit's text
   Joined,  // a memo's lines joined into one line
   Flag,    // "Y" or "N"
   Choice,  // a drop-down list's item text
 };
 
-enum class TUploadField {
+enum class UploadField {
   FileName,
   Replacements,
   Version,
@@ -102,11 +102,11 @@ enum class TUploadField {
 };
 
 // One key of the upload information file.
-struct TUploadKey {
-  TUploadField Field;
+struct UploadKeyRow {
+  UploadField Field;
   const char* Section;  // for the NetSales keys: "NetSales_", followed by the entry's number
   const char* Key;
-  TUploadKeyKind Kind;
+  UploadKeyKind Kind;
   std::size_t TypingLimit;  // the most its control lets the user type; 0 for flags and choices
   const char* Missing;      // what a read gives when the key is missing
   int Page;                 // the wizard page that shows the value
@@ -116,38 +116,36 @@ struct TUploadKey {
 // four of the "Uploader" section (the last one only while its field is shown), then
 // the two of one NetSales section, repeated for each entry. An opened upload file's
 // "Uploader" section is not read; the profile reads it with empty defaults.
-inline constexpr TUploadKey kUploadKeys[] = {
-    {TUploadField::FileName, "ZIQ upload", "Filename", TUploadKeyKind::Text, 20, "", 2},
-    {TUploadField::Replacements, "ZIQ upload", "Replacements", TUploadKeyKind::Text, 40, "", 2},
-    {TUploadField::Version, "ZIQ upload", "Version", TUploadKeyKind::Text, 20, "", 3},
-    {TUploadField::FileURL, "ZIQ upload", "FileURL", TUploadKeyKind::Text, 100, "", 2},
-    {TUploadField::Description, "ZIQ upload", "Description", TUploadKeyKind::Joined, 250, "", 4},
-    {TUploadField::Delphi10, "ZIQ upload", "Delphi 1.0", TUploadKeyKind::Flag, 0, "N", 5},
-    {TUploadField::Delphi20, "ZIQ upload", "Delphi 2.0", TUploadKeyKind::Flag, 0, "N", 5},
-    {TUploadField::Delphi30, "ZIQ upload", "Delphi 3.0", TUploadKeyKind::Flag, 0, "N", 5},
-    {TUploadField::CppBuilder10, "ZIQ upload", "C++Builder 1.0", TUploadKeyKind::Flag, 0, "N", 5},
-    {TUploadField::FileStatus, "ZIQ upload", "File Status", TUploadKeyKind::Choice, 0, "", 3},
-    {TUploadField::FullSource, "ZIQ upload", "Full Source", TUploadKeyKind::Choice, 0, "", 3},
-    {TUploadField::Category, "ZIQ upload", "Category", TUploadKeyKind::Choice, 0, "", 3},
-    {TUploadField::Note, "ZIQ upload", "Note", TUploadKeyKind::Joined, 255, "", 6},
-    {TUploadField::AdditionalInfo, "ZIQ upload", "Additional info", TUploadKeyKind::Choice, 0, "",
-     4},
-    {TUploadField::Support, "ZIQ Support", "ZIQ Support", TUploadKeyKind::Flag, 0, "N", 8},
-    {TUploadField::OtherDelphi10, "Versions available", "Delphi 1.0", TUploadKeyKind::Text, 40, "",
+inline constexpr UploadKeyRow kUploadKeys[] = {
+    {UploadField::FileName, "ZIQ upload", "Filename", UploadKeyKind::Text, 20, "", 2},
+    {UploadField::Replacements, "ZIQ upload", "Replacements", UploadKeyKind::Text, 40, "", 2},
+    {UploadField::Version, "ZIQ upload", "Version", UploadKeyKind::Text, 20, "", 3},
+    {UploadField::FileURL, "ZIQ upload", "FileURL", UploadKeyKind::Text, 100, "", 2},
+    {UploadField::Description, "ZIQ upload", "Description", UploadKeyKind::Joined, 250, "", 4},
+    {UploadField::Delphi10, "ZIQ upload", "Delphi 1.0", UploadKeyKind::Flag, 0, "N", 5},
+    {UploadField::Delphi20, "ZIQ upload", "Delphi 2.0", UploadKeyKind::Flag, 0, "N", 5},
+    {UploadField::Delphi30, "ZIQ upload", "Delphi 3.0", UploadKeyKind::Flag, 0, "N", 5},
+    {UploadField::CppBuilder10, "ZIQ upload", "C++Builder 1.0", UploadKeyKind::Flag, 0, "N", 5},
+    {UploadField::FileStatus, "ZIQ upload", "File Status", UploadKeyKind::Choice, 0, "", 3},
+    {UploadField::FullSource, "ZIQ upload", "Full Source", UploadKeyKind::Choice, 0, "", 3},
+    {UploadField::Category, "ZIQ upload", "Category", UploadKeyKind::Choice, 0, "", 3},
+    {UploadField::Note, "ZIQ upload", "Note", UploadKeyKind::Joined, 255, "", 6},
+    {UploadField::AdditionalInfo, "ZIQ upload", "Additional info", UploadKeyKind::Choice, 0, "", 4},
+    {UploadField::Support, "ZIQ Support", "ZIQ Support", UploadKeyKind::Flag, 0, "N", 8},
+    {UploadField::OtherDelphi10, "Versions available", "Delphi 1.0", UploadKeyKind::Text, 40, "",
      7},
-    {TUploadField::OtherDelphi20, "Versions available", "Delphi 2.0", TUploadKeyKind::Text, 40, "",
+    {UploadField::OtherDelphi20, "Versions available", "Delphi 2.0", UploadKeyKind::Text, 40, "",
      7},
-    {TUploadField::OtherDelphi30, "Versions available", "Delphi 3.0", TUploadKeyKind::Text, 40, "",
+    {UploadField::OtherDelphi30, "Versions available", "Delphi 3.0", UploadKeyKind::Text, 40, "",
      7},
-    {TUploadField::OtherCppBuilder10, "Versions available", "C++Builder 1.0", TUploadKeyKind::Text,
+    {UploadField::OtherCppBuilder10, "Versions available", "C++Builder 1.0", UploadKeyKind::Text,
      40, "", 7},
-    {TUploadField::AuthorName, "Uploader", "Author name", TUploadKeyKind::Text, 80, "", 1},
-    {TUploadField::AuthorEMail, "Uploader", "Author E-mail", TUploadKeyKind::Text, 80, "", 1},
-    {TUploadField::AuthorURL, "Uploader", "Author URL", TUploadKeyKind::Text, 100, "", 1},
-    {TUploadField::AuthorPrevName, "Uploader", "Author name was", TUploadKeyKind::Text, 100, "", 1},
-    {TUploadField::NetSaleID, "NetSales_", "ID", TUploadKeyKind::Text, 40, "Nothing more", 9},
-    {TUploadField::NetSaleInfo, "NetSales_", "Info", TUploadKeyKind::Joined, 255, "Nothing more",
-     9},
+    {UploadField::AuthorName, "Uploader", "Author name", UploadKeyKind::Text, 80, "", 1},
+    {UploadField::AuthorEMail, "Uploader", "Author E-mail", UploadKeyKind::Text, 80, "", 1},
+    {UploadField::AuthorURL, "Uploader", "Author URL", UploadKeyKind::Text, 100, "", 1},
+    {UploadField::AuthorPrevName, "Uploader", "Author name was", UploadKeyKind::Text, 100, "", 1},
+    {UploadField::NetSaleID, "NetSales_", "ID", UploadKeyKind::Text, 40, "Nothing more", 9},
+    {UploadField::NetSaleInfo, "NetSales_", "Info", UploadKeyKind::Joined, 255, "Nothing more", 9},
 };
 
 // The rows of the table: the upload keys, the uploader's, a NetSales section's.
@@ -158,12 +156,12 @@ static_assert(sizeof(kUploadKeys) / sizeof(kUploadKeys[0]) ==
               kUploadKeyCount + kUploaderKeyCount + kNetSaleKeyCount);
 
 // The row of a field; every field has exactly one.
-constexpr const TUploadKey& UploadKey(TUploadField field) {
+constexpr const UploadKeyRow& UploadKey(UploadField field) {
   return kUploadKeys[static_cast<std::size_t>(field)];
 }
 
 // The ID that ends the NetSales list on reading, in any letter case.
-inline constexpr const char* kNothingMore = UploadKey(TUploadField::NetSaleID).Missing;
+inline constexpr const char* kNothingMore = UploadKey(UploadField::NetSaleID).Missing;
 
 // The most NetSales entries a list can address with its 16-bit index.
 inline constexpr std::size_t kMaxNetSaleEntries = 32767;
@@ -184,20 +182,20 @@ bool EndsNetSalesList(std::string_view id);
 // A key as the command line names it, "SECTION/KEY": "ZIQ upload/Version",
 // "Versions available/Delphi 1.0", and for a NetSales field of the entry at this
 // position (from 0) "NetSales_1/ID".
-std::string CommandLineKey(TUploadField field, int netSaleEntry = -1);
+std::string CommandLineKey(UploadField field, int netSaleEntry = -1);
 
 // The item texts of a choice key, in list order; empty for any other key.
-const std::vector<std::string>& ChoiceItems(TUploadField field);
+const std::vector<std::string>& ChoiceItems(UploadField field);
 
 // The first item of a choice key whose text equals the value when letters A to Z are
 // compared without regard to case, as the drop-down list finds it; -1 when none does.
-int FindChoiceItem(TUploadField field, const std::string& value);
+int FindChoiceItem(UploadField field, const std::string& value);
 
 // The value a key of the table holds in the file, and the value that a text read from
 // the file puts into the model (flags are ticked by exactly "Y"). Not for the NetSales
 // keys, which belong to the entries.
-std::string FileValue(const UploadInfo& info, TUploadField field);
-void SetFileValue(UploadInfo& info, TUploadField field, const std::string& value);
+std::string FileValue(const UploadInfo& info, UploadField field);
+void SetFileValue(UploadInfo& info, UploadField field, const std::string& value);
 
 // Writes the "Uploader" section: three keys, and "Author name was" while shown.
 void WriteUploaderSection(TIniFile& ini, const UploaderInfo& uploader);

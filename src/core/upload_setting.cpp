@@ -9,13 +9,13 @@ namespace {
 
 // The field a key names, and for a NetSales key the entry's position from 0.
 struct Target {
-  TUploadField field;
+  UploadField field;
   int entry = -1;
 };
 
 struct Named {
   bool found = false;
-  Target target{TUploadField::FileName};
+  Target target{UploadField::FileName};
   std::string why;  // when not found
 };
 
@@ -25,7 +25,7 @@ Named Refused(const std::string& why) {
   return named;
 }
 
-Named Found(TUploadField field, int entry = -1) {
+Named Found(UploadField field, int entry = -1) {
   Named named;
   named.found = true;
   named.target = {field, entry};
@@ -38,8 +38,8 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool IsNetSaleKey(const TUploadKey& row) {
-  return row.Field == TUploadField::NetSaleID || row.Field == TUploadField::NetSaleInfo;
+bool IsNetSaleKey(const UploadKeyRow& row) {
+  return row.Field == UploadField::NetSaleID || row.Field == UploadField::NetSaleInfo;
 }
 
 Named UploaderRefused() {
@@ -56,7 +56,7 @@ Named NetSaleKey(const std::string& number, const std::string& key, std::size_t 
   if (n == 0 || n > entries + 1 || n > kMaxNetSaleEntries)
     return Refused("there is no NetSales entry " + number + ": the entries are numbered 1 to " +
                    std::to_string(entries) + ", and " + std::to_string(entries + 1) + " adds one");
-  for (TUploadField field : {TUploadField::NetSaleID, TUploadField::NetSaleInfo})
+  for (UploadField field : {UploadField::NetSaleID, UploadField::NetSaleInfo})
     if (SameLettersAZ(key, UploadKey(field).Key)) return Found(field, static_cast<int>(n - 1));
   return Refused("a NetSales entry has the keys \"ID\" and \"Info\"");
 }
@@ -66,11 +66,11 @@ Named FindKey(const std::string& name, std::size_t entries, bool uploaderAllowed
   if (slash != std::string::npos) {
     const std::string section = TrimBlanks(name.substr(0, slash));
     const std::string key = TrimBlanks(name.substr(slash + 1));
-    const std::string netSales = UploadKey(TUploadField::NetSaleID).Section;
+    const std::string netSales = UploadKey(UploadField::NetSaleID).Section;
     if (section.size() > netSales.size() &&
         SameLettersAZ(section.substr(0, netSales.size()), netSales))
       return NetSaleKey(section.substr(netSales.size()), key, entries);
-    for (const TUploadKey& row : kUploadKeys) {
+    for (const UploadKeyRow& row : kUploadKeys) {
       if (IsNetSaleKey(row) || !SameLettersAZ(section, row.Section) || !SameLettersAZ(key, row.Key))
         continue;
       if (&row >= &kUploadKeys[kUploadKeyCount] && !uploaderAllowed) return UploaderRefused();
@@ -79,8 +79,8 @@ Named FindKey(const std::string& name, std::size_t entries, bool uploaderAllowed
     return Refused("the file has no such key");
   }
   const std::string key = TrimBlanks(name);
-  const TUploadKey* named = nullptr;
-  for (const TUploadKey& row : kUploadKeys) {
+  const UploadKeyRow* named = nullptr;
+  for (const UploadKeyRow& row : kUploadKeys) {
     if (!SameLettersAZ(key, row.Key)) continue;
     if (IsNetSaleKey(row)) return Refused("name the entry, as in NetSales_1/" + key);
     // The "ZIQ upload" section comes first in the table, so the first row named wins.
@@ -102,16 +102,16 @@ std::string CodePoint(char32_t ch) {
 }
 
 // Why a value (Windows-1252) cannot be typed into its field, or empty when it can.
-std::string WhyNotTyped(const TUploadKey& row, const std::string& value) {
+std::string WhyNotTyped(const UploadKeyRow& row, const std::string& value) {
   for (char c : value)
     if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f')
       return "the value holds a line break or another control character, which the field "
              "does not take";
   switch (row.Kind) {
-    case TUploadKeyKind::Flag:
+    case UploadKeyKind::Flag:
       if (value != "Y" && value != "N") return "a flag is Y or N";
       return {};
-    case TUploadKeyKind::Choice:
+    case UploadKeyKind::Choice:
       if (FindChoiceItem(row.Field, value) < 0) {
         std::string items;
         for (const std::string& item : ChoiceItems(row.Field))
@@ -119,8 +119,8 @@ std::string WhyNotTyped(const TUploadKey& row, const std::string& value) {
         return "the value is none of the list's items: " + items;
       }
       return {};
-    case TUploadKeyKind::Text:
-    case TUploadKeyKind::Joined:
+    case UploadKeyKind::Text:
+    case UploadKeyKind::Joined:
       if (value.size() > row.TypingLimit)
         return "the value has " + std::to_string(value.size()) +
                " characters; the field takes at most " + std::to_string(row.TypingLimit);
@@ -136,7 +136,7 @@ std::string ApplyUploadSetting(UploadInfo& info, const std::string& keyAndValue)
   if (equals == std::string::npos) return "KEY=VALUE expected";
   const Named named = FindKey(keyAndValue.substr(0, equals), info.NetSales.size());
   if (!named.found) return named.why;
-  const TUploadKey& row = UploadKey(named.target.field);
+  const UploadKeyRow& row = UploadKey(named.target.field);
 
   std::string value;
   char32_t bad = 0;
@@ -147,20 +147,20 @@ std::string ApplyUploadSetting(UploadInfo& info, const std::string& keyAndValue)
   const std::string why = WhyNotTyped(row, value);
   if (!why.empty()) return why;
 
-  if (row.Kind == TUploadKeyKind::Choice)
+  if (row.Kind == UploadKeyKind::Choice)
     value = ChoiceItems(row.Field)[static_cast<std::size_t>(FindChoiceItem(row.Field, value))];
   if (named.target.entry < 0) {
     SetFileValue(info, row.Field, value);
     return {};
   }
-  if (row.Field == TUploadField::NetSaleID && EndsNetSalesList(value))
+  if (row.Field == UploadField::NetSaleID && EndsNetSalesList(value))
     return "the ID reads back as \"Nothing more\", which ends the NetSales list when the file is "
            "read, and this "
            "entry and every one after it would be lost";
   const std::size_t entry = static_cast<std::size_t>(named.target.entry);
   if (entry == info.NetSales.size()) info.NetSales.push_back({});
   NetSaleEntry& changed = info.NetSales[entry];
-  (row.Field == TUploadField::NetSaleID ? changed.ID : changed.Info) = value;
+  (row.Field == UploadField::NetSaleID ? changed.ID : changed.Info) = value;
   return {};
 }
 
@@ -173,8 +173,8 @@ std::string FindUploadKeyName(const std::string& key, std::size_t netSaleEntries
 }
 
 void MatchChoicesToListItems(UploadInfo& info) {
-  for (const TUploadKey& row : kUploadKeys) {
-    if (row.Kind != TUploadKeyKind::Choice) continue;
+  for (const UploadKeyRow& row : kUploadKeys) {
+    if (row.Kind != UploadKeyKind::Choice) continue;
     const int item = FindChoiceItem(row.Field, FileValue(info, row.Field));
     SetFileValue(info, row.Field,
                  item >= 0 ? ChoiceItems(row.Field)[static_cast<std::size_t>(item)] : "");

@@ -25,7 +25,7 @@ std::string ApplyUploadSetting(UploadInfo& info, const std::string& keyAndValue)
 // the entry's position from 0, which may be one past the last. Gives why it names
 // none, or empty. The "Uploader" keys are found only when `uploaderAllowed` (reading).
 struct UploadKeyName {
-  TUploadField Field = TUploadField::FileName;
+  UploadField Field = UploadField::FileName;
   int NetSaleEntry = -1;
 };
 std::string FindUploadKeyName(const std::string& key, std::size_t netSaleEntries,

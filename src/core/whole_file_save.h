@@ -3,25 +3,26 @@
 // keys go through an accessor into a new file beside the target, which takes the
 // target's place at Commit, once every key is in it.
 //
-//   TWholeFileSave save(path);
+//   WholeFileSave save(path);
 //   save.Ini().WriteString("Section", "Key", "value");  // ... every key, in order
 //   save.Commit();
 //
 // Until Commit completes, the target stays byte for byte as it was (or absent), and
 // a save that ends without it (an error, a return) leaves no file behind. Every
-// failure raises EIniWriteError naming the path as given.
+// failure raises FileWriteError naming the path as given (an IniWriteError, its
+// kind, when a key cannot be written).
 #include <string>
 
 #include "core/file_replacement.h"
 #include "core/file_system.h"
 #include "core/ini_file.h"
 
-class TWholeFileSave {
+class WholeFileSave {
  public:
-  // Creates the new file (see TFileReplacement for what the target may be).
-  explicit TWholeFileSave(const std::string& path, TFileSystem& files = RealFileSystem());
-  TWholeFileSave(const TWholeFileSave&) = delete;
-  TWholeFileSave& operator=(const TWholeFileSave&) = delete;
+  // Creates the new file (see FileReplacement for what the target may be).
+  explicit WholeFileSave(const std::string& path, FileSystem& files = RealFileSystem());
+  WholeFileSave(const WholeFileSave&) = delete;
+  WholeFileSave& operator=(const WholeFileSave&) = delete;
 
   // The accessor of the new file; its errors and FileName() give the path as given.
   TIniFile& Ini() { return ini_; }
@@ -31,6 +32,6 @@ class TWholeFileSave {
   void Commit();
 
  private:
-  TFileReplacement replacement_;
+  FileReplacement replacement_;
   TIniFile ini_;
 };

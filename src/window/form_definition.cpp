@@ -19,7 +19,7 @@ const TAlignment Right = TAlignment::taRightJustify;
 const TAlignment Left = TAlignment::taLeftJustify;
 
 // The most the user may type into a field: its key's typing limit.
-int Limit(TUploadField field) {
+int Limit(UploadField field) {
   return static_cast<int>(UploadKey(field).TypingLimit);
 }
 }  // namespace
@@ -76,22 +76,21 @@ void TFormZIQMain::DefineForm() {
   page = Notebook->AddPage("Uploader Info");
   Label20 = Title(page, "Label20", 51, "\r\nUploader Information\r\n ");
   Label21 = FieldLabel(page, "Label21", {28, 72, 224, 17}, "Author Name ( copyright owner ) :");
-  AuthorName =
-      Edit(page, "AuthorName", {81, 96, 260, 25}, Limit(TUploadField::AuthorName), Label21);
+  AuthorName = Edit(page, "AuthorName", {81, 96, 260, 25}, Limit(UploadField::AuthorName), Label21);
   AuthorName->OnChange = on(&TFormZIQMain::AuthorInfoChanged);
   AuthorName->OnExit = on(&TFormZIQMain::AuthorNameExit);
   Label7 = FieldLabel(page, "Label7", {28, 133, 97, 17}, "Author E-mail:");
   AuthorEMail =
-      Edit(page, "AuthorEMail", {83, 157, 260, 25}, Limit(TUploadField::AuthorEMail), Label7);
+      Edit(page, "AuthorEMail", {83, 157, 260, 25}, Limit(UploadField::AuthorEMail), Label7);
   AuthorEMail->OnChange = on(&TFormZIQMain::AuthorInfoChanged);
   Label8 = FieldLabel(page, "Label8", {28, 198, 87, 17}, "Author URL:");
-  AuthorURL = Edit(page, "AuthorURL", {85, 222, 260, 25}, Limit(TUploadField::AuthorURL), Label8);
+  AuthorURL = Edit(page, "AuthorURL", {85, 222, 260, 25}, Limit(UploadField::AuthorURL), Label8);
   AuthorURL->OnChange = on(&TFormZIQMain::AuthorInfoChanged);
   PrevNameLabel =
       FieldLabel(page, "PrevNameLabel", {29, 269, 260, 17}, "Previous AuthorName in ZIQ database:");
   PrevNameLabel->Hide();
   AuthorPrevName = Edit(page, "AuthorPrevName", {86, 293, 260, 25},
-                        Limit(TUploadField::AuthorPrevName), PrevNameLabel);
+                        Limit(UploadField::AuthorPrevName), PrevNameLabel);
   AuthorPrevName->Hide();
   AuthorPrevName->OnChange = on(&TFormZIQMain::AuthorInfoChanged);
   AuthorPrevName->OnExit = on(&TFormZIQMain::AuthorPrevNameExit);
@@ -104,7 +103,7 @@ void TFormZIQMain::DefineForm() {
   page = Notebook->AddPage("FileInfo1");
   Label6 = Title(page, "Label6", 51, "\r\nFile information\r\n( 1/3 )");
   Label1 = FieldLabel(page, "Label1", {9, 78, 69, 17}, "File name:", Right);
-  FName = Edit(page, "FName", {40, 100, 153, 25}, Limit(TUploadField::FileName), Label1);
+  FName = Edit(page, "FName", {40, 100, 153, 25}, Limit(UploadField::FileName), Label1);
   Label23 = Hint(page, "Label23", {253, 94, 115, 34}, "8+3\r\nin ZIQ small caps", Size::Auto);
   StoreOnlyLinkBtn = SpeedButton(page, "StoreOnlyLinkBtn", {18, 162, 237, 25},
                                  "Store only link to my file", glyphs::RedArrowLeft());
@@ -113,7 +112,7 @@ void TFormZIQMain::DefineForm() {
   LinkPanel->Hide();
   Label14 =
       FieldLabel(LinkPanel, "Label14", {6, 8, 255, 17}, "File directory URL ( host + directory ):");
-  FileURL = Edit(LinkPanel, "FileURL", {40, 32, 365, 25}, Limit(TUploadField::FileURL), Label14);
+  FileURL = Edit(LinkPanel, "FileURL", {40, 32, 365, 25}, Limit(UploadField::FileURL), Label14);
   Label24 = Hint(LinkPanel, "Label24", {196, 64, 218, 51},
                  "From simple string concatenation\r\nFileURL + FileName\r\nshould give valid URL ",
                  Size::Auto);
@@ -121,7 +120,7 @@ void TFormZIQMain::DefineForm() {
       SpeedButton(LinkPanel, "KeepCopyOnZIQBtn", {8, 92, 169, 27}, "No, Keep copy on ZIQ", {});
   KeepCopyOnZIQBtn->OnClick = on(&TFormZIQMain::KeepCopyOnZIQBtnClick);
   Label2 = FieldLabel(page, "Label2", {13, 270, 65, 17}, "Replaces:", Right);
-  Replaces = Edit(page, "Replaces", {38, 293, 365, 25}, Limit(TUploadField::Replacements), Label2);
+  Replaces = Edit(page, "Replaces", {38, 293, 365, 25}, Limit(UploadField::Replacements), Label2);
   Label25 = Hint(page, "Label25", {238, 328, 158, 34},
                  "Name of the previous \r\nversion in ZIQ database", Size::Auto);
 
@@ -129,30 +128,30 @@ void TFormZIQMain::DefineForm() {
   page = Notebook->AddPage("FileInfo2");
   Label22 = Title(page, "Label22", 51, "\r\nFile information\r\n( 2/3 )");
   Label3 = FieldLabel(page, "Label3", {13, 70, 83, 17}, "File version:");
-  FileVersion = Edit(page, "FileVersion", {68, 92, 167, 25}, Limit(TUploadField::Version), Label3);
+  FileVersion = Edit(page, "FileVersion", {68, 92, 167, 25}, Limit(UploadField::Version), Label3);
   Label9 = FieldLabel(page, "Label9", {13, 137, 73, 17}, "File status:");
   FileStatus = DropDown(page, "FileStatus", {66, 157, 290, 25}, Label9,
-                        ChoiceItems(TUploadField::FileStatus));
+                        ChoiceItems(UploadField::FileStatus));
   Label10 = FieldLabel(page, "Label10", {13, 205, 206, 17}, "Full Source included in archive:");
   FullSource = DropDown(page, "FullSource", {68, 227, 290, 25}, Label10,
-                        ChoiceItems(TUploadField::FullSource));
+                        ChoiceItems(UploadField::FullSource));
   Label11 = FieldLabel(page, "Label11", {11, 271, 65, 17}, "Category:");
   FileCategory = DropDown(page, "FileCategory", {68, 295, 290, 25}, Label11,
-                          ChoiceItems(TUploadField::Category), true);
+                          ChoiceItems(UploadField::Category), true);
 
   // Page 4, "FileInfo3".
   page = Notebook->AddPage("FileInfo3");
   Label26 = Title(page, "Label26", 51, "\r\nFile information\r\n( 3/3 )");
   Label4 = FieldLabel(page, "Label4", {9, 56, 107, 17}, "File description:", Right);
   Description =
-      Memo(page, "Description", {8, 78, 409, 125}, Limit(TUploadField::Description), Label4);
+      Memo(page, "Description", {8, 78, 409, 125}, Limit(UploadField::Description), Label4);
   Label28 = Hint(page, "Label28", {20, 210, 399, 57},
                  "Do not include in description information about version, \r\ntargets. Please "
                  "do not advertise your uploads \r\n\"best component\" or \"easiest to use\"",
                  Size::Fixed);
   Label17 = FieldLabel(page, "Label17", {8, 278, 105, 17}, "Description file:");
   DescrFile = DropDown(page, "DescrFile", {10, 300, 267, 25}, Label17,
-                       ChoiceItems(TUploadField::AdditionalInfo));
+                       ChoiceItems(UploadField::AdditionalInfo));
   Label27 = Hint(page, "Label27", {46, 332, 291, 17},
                  "External file with detailed upload description", Size::Auto);
 
@@ -176,7 +175,7 @@ void TFormZIQMain::DefineForm() {
   Label12 = Title(page, "Label12", 51, "\r\nAdditional note\r\n");
   // The page title is what names the note.
   AdditionalNote =
-      Memo(page, "AdditionalNote", {8, 120, 411, 101}, Limit(TUploadField::Note), Label12);
+      Memo(page, "AdditionalNote", {8, 120, 411, 101}, Limit(UploadField::Note), Label12);
   Label32 =
       Hint(page, "Label32", {128, 228, 292, 49},
            "Information about price, source\r\navailability, condition of usage ... ", Size::Fixed);
@@ -188,13 +187,13 @@ void TFormZIQMain::DefineForm() {
                   "\r\nOther files in ZIQ\r\n\r\nthe same component, but prepared for the "
                   "OTHER target\r\n\r\n");
   Label33 = FieldLabel(page, "Label33", {73, 109, 75, 17}, "Delphi 1.0x", Right);
-  d10a = Edit(page, "d10a", {182, 105, 200, 25}, Limit(TUploadField::OtherDelphi10), Label33);
+  d10a = Edit(page, "d10a", {182, 105, 200, 25}, Limit(UploadField::OtherDelphi10), Label33);
   Label34 = FieldLabel(page, "Label34", {73, 150, 75, 17}, "Delphi 2.0x", Right);
-  d20a = Edit(page, "d20a", {182, 146, 200, 25}, Limit(TUploadField::OtherDelphi20), Label34);
+  d20a = Edit(page, "d20a", {182, 146, 200, 25}, Limit(UploadField::OtherDelphi20), Label34);
   Label35 = FieldLabel(page, "Label35", {81, 191, 67, 17}, "Delphi 3.0", Right);
-  d30a = Edit(page, "d30a", {182, 187, 200, 25}, Limit(TUploadField::OtherDelphi30), Label35);
+  d30a = Edit(page, "d30a", {182, 187, 200, 25}, Limit(UploadField::OtherDelphi30), Label35);
   Label36 = FieldLabel(page, "Label36", {46, 232, 102, 17}, "C++Builder 1.0", Right);
-  c10a = Edit(page, "c10a", {182, 228, 200, 25}, Limit(TUploadField::OtherCppBuilder10), Label36);
+  c10a = Edit(page, "c10a", {182, 228, 200, 25}, Limit(UploadField::OtherCppBuilder10), Label36);
   Label37 = Hint(page, "Label37", {12, 262, 390, 57},
                  "If your other files differ by status from uploading\r\narchive ( free v.s. "
                  "share ) please do add appropriate\r\ndirectory name infront of file name:",
@@ -229,11 +228,11 @@ void TFormZIQMain::DefineForm() {
   NSPanel->Hide();
   Label15 = FieldLabel(NSPanel, "Label15", {12, 8, 77, 17}, "Product ID:");
   NetSalesID =
-      Edit(NSPanel, "NetSalesID", {51, 32, 342, 25}, Limit(TUploadField::NetSaleID), Label15);
+      Edit(NSPanel, "NetSalesID", {51, 32, 342, 25}, Limit(UploadField::NetSaleID), Label15);
   NetSalesID->OnExit = on(&TFormZIQMain::NetSalesExit);
   Label16 = FieldLabel(NSPanel, "Label16", {12, 64, 81, 17}, "Description:");
   NetSalesInfo =
-      Memo(NSPanel, "NetSalesInfo", {7, 88, 413, 99}, Limit(TUploadField::NetSaleInfo), Label16);
+      Memo(NSPanel, "NetSalesInfo", {7, 88, 413, 99}, Limit(UploadField::NetSaleInfo), Label16);
   NetSalesInfo->OnExit = on(&TFormZIQMain::NetSalesExit);
   NetSalesLabel = FieldLabel(NSPanel, "NetSalesLabel", {10, 206, 4, 17}, "");
   NetSalesLabel->SetColor(Qt::yellow);

@@ -7,7 +7,7 @@
 
 TFormZIQMain* FormZIQMain = nullptr;
 
-TFormZIQMain::TFormZIQMain(TFileSystem& files) : FileSystem(&files) {
+TFormZIQMain::TFormZIQMain(FileSystem& files) : Files(&files) {
   DefineForm();
   // The window is the program's main window before its set-up runs.
   FormZIQMain = this;

@@ -35,9 +35,9 @@ class TUploadDraft;
 class TFormZIQMain : public TForm {
   Q_OBJECT
  public:
-  // The uploader profile is read at start through `files`, which the window keeps as
-  // its FileSystem.
-  explicit TFormZIQMain(TFileSystem& files = RealFileSystem());
+  // The uploader profile is read at start through `files`, which the window keeps in
+  // Files for every read and save after.
+  explicit TFormZIQMain(FileSystem& files = RealFileSystem());
   ~TFormZIQMain() override;
 
   // The bottom bar and the page container.
@@ -209,7 +209,7 @@ class TFormZIQMain : public TForm {
   void PutUploadInfoIntoControls(const UploadInfo& info);
   // The control that shows a field of the upload model (for a NetSales field, the one
   // of the current entry).
-  QWidget* ControlOfField(TUploadField field) const;
+  QWidget* ControlOfField(UploadField field) const;
   // The upload check on the last page: brought up to date when the page shows; a
   // finding's link turns to its page and puts the focus into its control.
   void RefreshUploadCheck();
@@ -239,7 +239,7 @@ class TFormZIQMain : public TForm {
   // The INI accessor of the command in progress; nothing between commands.
   TIniFile* IniFile = nullptr;
   // What the saves and reads go through: the real file system, or a test's.
-  TFileSystem* FileSystem;
+  FileSystem* Files;
 
  protected:
   // An upload information file dragged anywhere over the window opens on its drop.
@@ -258,7 +258,7 @@ class TFormZIQMain : public TForm {
   std::vector<UploadFinding> FUnkeptValues;  // found at Open
   UploadInfo FOpenedUpload;                  // the fields right after that Open
   KeptLines FKeptLines;  // what the opened file holds that no field reads, saved as it stood
-  std::optional<UploadInfo> FChangeBase;     // see KeepChangeBase
+  std::optional<UploadInfo> FChangeBase;  // see KeepChangeBase
   std::string FChangeBasePath;
   bool FChangeBaseOpened = false;
   void RestoreDraft(const UploadInfo& info, const std::string& file);

@@ -33,7 +33,7 @@ class TIniFileScope {
 class TWholeFileSaveScope {
  public:
   TWholeFileSaveScope(TFormZIQMain& form, const std::string& path)
-      : form_(form), save_(path, *form.FileSystem) {
+      : form_(form), save_(path, *form.Files) {
     form_.IniFile = &save_.Ini();
   }
   ~TWholeFileSaveScope() { form_.IniFile = nullptr; }
@@ -45,5 +45,5 @@ class TWholeFileSaveScope {
 
  private:
   TFormZIQMain& form_;
-  TWholeFileSave save_;
+  WholeFileSave save_;
 };

@@ -27,7 +27,7 @@ bool IsDragEvent(QEvent::Type type) {
 }  // namespace
 
 bool TFormZIQMain::RefusedToOpen(const std::string& path, FileText& text) {
-  text = ReadFileText(path, *FileSystem);
+  text = ReadFileText(path, *Files);
   const std::string problem = WhyNotUploadText(text);
   if (problem.empty()) return false;
   ShowMessage("Unable to open " + path + ": " + problem + ".");

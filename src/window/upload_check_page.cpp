@@ -56,7 +56,7 @@ void TFormZIQMain::DefineUploadCheck(QWidget* page) {
   // NetSales page.
   UploadCheckList->OnChangeClick = [this](const UploadChange& change) {
     const bool removed =
-        change.NetSaleEntry >= 0 && change.New.empty() && change.Field == TUploadField::NetSaleID;
+        change.NetSaleEntry >= 0 && change.New.empty() && change.Field == UploadField::NetSaleID;
     UploadFinding where;
     where.Field = change.Field;
     where.Page = UploadKey(change.Field).Page;

@@ -252,7 +252,7 @@ bool TUploadDraft::TakeName() {
     auto lock = std::make_unique<QLockFile>(Q(path + ".lock"));
     if (!lock->tryLock(0)) {
       if (lock->error() == QLockFile::LockFailedError) continue;
-      throw EIniWriteError(path);
+      throw FileWriteError(path);
     }
     // A draft that an earlier run left under this name waits for the next start.
     if (QFileInfo::exists(Q(path))) continue;
@@ -260,7 +260,7 @@ bool TUploadDraft::TakeName() {
     lock_ = std::move(lock);
     return true;
   }
-  throw EIniWriteError(stem + kDraftSuffix);
+  throw FileWriteError(stem + kDraftSuffix);
 }
 
 void TUploadDraft::PauseEnded() {
@@ -290,13 +290,13 @@ void TUploadDraft::WriteNow() {
 
 void TUploadDraft::Discard() {
   timer_.stop();
-  if (!path_.empty() && QFileInfo::exists(Q(path_))) form_.FileSystem->Unlink(path_.c_str());
+  if (!path_.empty() && QFileInfo::exists(Q(path_))) form_.Files->Unlink(path_.c_str());
   SetProblem({});
 }
 
 void TUploadDraft::Adopt(const std::string& path, std::unique_ptr<QLockFile> lock) {
   if (!path_.empty() && path_ != path && QFileInfo::exists(Q(path_)))
-    form_.FileSystem->Unlink(path_.c_str());
+    form_.Files->Unlink(path_.c_str());
   path_ = path;
   lock_ = std::move(lock);
 }
@@ -317,7 +317,7 @@ void TFormZIQMain::WriteDraft(const std::string& path) {
     current.ID = NetSalesID->Text().substr(0, kMaxNetSalesIDLength);
     current.Info = JoinLines(NetSalesInfo->Lines());
   }
-  TWholeFileSave save(path, *FileSystem);
+  WholeFileSave save(path, *Files);
   TIniFile& ini = save.Ini();
   WriteUploadInfo(ini, info);
   ini.WriteString(kDraftSection, "File", EscapePath(FChangeBasePath));
@@ -350,7 +350,7 @@ void TFormZIQMain::OfferDraftBack() {
     if (MessageDlg("Restore the upload you were working on when the program ended (" + what +
                        ", changed " + when + ")?",
                    TMsgDlgType::mtConfirmation, mbYesNo) != mrYes) {
-      FileSystem->Unlink(path.c_str());
+      Files->Unlink(path.c_str());
       continue;
     }
     RestoreDraft(draft.Info, draft.File);
@@ -371,7 +371,7 @@ void TFormZIQMain::OfferDraftBack() {
 // against; the draft's values then go into the fields, so the upload counts as changed.
 void TFormZIQMain::RestoreDraft(const UploadInfo& info, const std::string& file) {
   FileText text;
-  if (!file.empty()) text = ReadFileText(file, *FileSystem);
+  if (!file.empty()) text = ReadFileText(file, *Files);
   if (!file.empty() && WhyNotUploadText(text).empty()) {
     OpenUploadInfoFile(file, std::move(text));
   } else {

@@ -10,57 +10,57 @@ void Choose(TComboBox* list, const std::string& value) {
 }
 }  // namespace
 
-QWidget* TFormZIQMain::ControlOfField(TUploadField field) const {
+QWidget* TFormZIQMain::ControlOfField(UploadField field) const {
   switch (field) {
-    case TUploadField::FileName:
+    case UploadField::FileName:
       return FName;
-    case TUploadField::Replacements:
+    case UploadField::Replacements:
       return Replaces;
-    case TUploadField::Version:
+    case UploadField::Version:
       return FileVersion;
-    case TUploadField::FileURL:
+    case UploadField::FileURL:
       return FileURL;
-    case TUploadField::Description:
+    case UploadField::Description:
       return Description;
-    case TUploadField::Delphi10:
+    case UploadField::Delphi10:
       return d10cb;
-    case TUploadField::Delphi20:
+    case UploadField::Delphi20:
       return d20cb;
-    case TUploadField::Delphi30:
+    case UploadField::Delphi30:
       return d30cb;
-    case TUploadField::CppBuilder10:
+    case UploadField::CppBuilder10:
       return c10cb;
-    case TUploadField::FileStatus:
+    case UploadField::FileStatus:
       return FileStatus;
-    case TUploadField::FullSource:
+    case UploadField::FullSource:
       return FullSource;
-    case TUploadField::Category:
+    case UploadField::Category:
       return FileCategory;
-    case TUploadField::Note:
+    case UploadField::Note:
       return AdditionalNote;
-    case TUploadField::AdditionalInfo:
+    case UploadField::AdditionalInfo:
       return DescrFile;
-    case TUploadField::Support:
+    case UploadField::Support:
       return Support;
-    case TUploadField::OtherDelphi10:
+    case UploadField::OtherDelphi10:
       return d10a;
-    case TUploadField::OtherDelphi20:
+    case UploadField::OtherDelphi20:
       return d20a;
-    case TUploadField::OtherDelphi30:
+    case UploadField::OtherDelphi30:
       return d30a;
-    case TUploadField::OtherCppBuilder10:
+    case UploadField::OtherCppBuilder10:
       return c10a;
-    case TUploadField::AuthorName:
+    case UploadField::AuthorName:
       return AuthorName;
-    case TUploadField::AuthorEMail:
+    case UploadField::AuthorEMail:
       return AuthorEMail;
-    case TUploadField::AuthorURL:
+    case UploadField::AuthorURL:
       return AuthorURL;
-    case TUploadField::AuthorPrevName:
+    case UploadField::AuthorPrevName:
       return AuthorPrevName;
-    case TUploadField::NetSaleID:
+    case UploadField::NetSaleID:
       return NetSalesID;
-    case TUploadField::NetSaleInfo:
+    case UploadField::NetSaleInfo:
       return NetSalesInfo;
   }
   return nullptr;

@@ -21,7 +21,7 @@ void TFormZIQMain::LoadUploaderInfo() {
   }
   // A profile that stands there but cannot be read is no first run, and no empty
   // profile either: it is named, and the wizard goes on with empty fields.
-  const FileText text = ReadFileText(profile.LoadPath, *FileSystem);
+  const FileText text = ReadFileText(profile.LoadPath, *Files);
   if (!text.Error.empty()) {
     ShowMessage("Unable to read the uploader profile " + profile.LoadPath + ": " + text.Error +
                 ".");

@@ -94,24 +94,24 @@ struct CommandCase {
   Expected out, err;
   int status;
   std::vector<NamedBytes> written = {};  // files expected after it; "\n-" for none
-  TRunSetup setup = {};
+  QuillboxRunSetup setup = {};
   std::vector<NamedBytes> extra = {};  // files of this case alone; "\nfifo" makes a named pipe
 };
 
 const std::string kNone = "\n-";
 
-TRunSetup In(const std::string& bytes) {
-  TRunSetup setup;
+QuillboxRunSetup In(const std::string& bytes) {
+  QuillboxRunSetup setup;
   setup.in = bytes;
   return setup;
 }
-TRunSetup Out(TStdout kind) {
-  TRunSetup setup;
+QuillboxRunSetup Out(StandardOutput kind) {
+  QuillboxRunSetup setup;
   setup.out = kind;
   return setup;
 }
-TRunSetup Limit(long bytes) {
-  TRunSetup setup;
+QuillboxRunSetup Limit(long bytes) {
+  QuillboxRunSetup setup;
   setup.fileSizeLimit = bytes;
   return setup;
 }
@@ -146,10 +146,10 @@ class CommandLineTable : public ::testing::Test {
     const std::string d = folder.Path().string();
     std::vector<std::string> args;
     for (const std::string& arg : c.args) args.push_back(Replaced(arg, d));
-    TRunSetup setup = c.setup;
+    QuillboxRunSetup setup = c.setup;
     setup.in = Replaced(setup.in, d);
     setup.dir = d;
-    const TRun run = RunQuillbox(args, folder, program, setup);
+    const QuillboxRun run = RunQuillbox(args, folder, program, setup);
     EXPECT_EQ(run.status, c.status) << run.err;
     Compare("standard output", run.out, c.out, d);
     Compare("standard error", run.err, c.err, d);
@@ -337,35 +337,35 @@ TEST_F(CommandLineTable, every_command_line_does_what_it_says) {
        {"quillbox: cannot write standard output: Broken pipe\n"},
        2,
        {},
-       Out(TStdout::ClosedPipe)},
+       Out(StandardOutput::ClosedPipe)},
       {"--version into a full file",
        {"--version"},
        {""},
        {"quillbox: cannot write standard output: File too large\n"},
        2,
        {},
-       Out(TStdout::FullFile)},
+       Out(StandardOutput::FullFile)},
       {"--check --json into a full file",
        {"--check", "--json", "{D}/good.inf"},
        {""},
        {"quillbox: cannot write standard output: File too large\n"},
        2,
        {},
-       Out(TStdout::FullFile)},
+       Out(StandardOutput::FullFile)},
       {"--list into a closed pipe",
        {"--list", "{D}/good.inf"},
        {""},
        {"quillbox: cannot write standard output: Broken pipe\n"},
        2,
        {},
-       Out(TStdout::ClosedPipe)},
+       Out(StandardOutput::ClosedPipe)},
       {"--output - into a closed pipe",
        {"--set", "Version=1.2", "--output", "-", "{D}/good.inf"},
        {""},
        {"quillbox: cannot write standard output: Broken pipe\n"},
        2,
        {},
-       Out(TStdout::ClosedPipe)},
+       Out(StandardOutput::ClosedPipe)},
 
       // Findings as compilers print them; control characters escaped.
       {"findings with lines",
@@ -721,7 +721,7 @@ TEST_F(CommandLineTable, json_objects_hold_the_documented_members) {
   std::string why;
 
   // --check: a finding of each kind of key, and the file that cannot be read.
-  TRun run = RunQuillbox({"--check", "--json", flawed, missing}, folder);
+  QuillboxRun run = RunQuillbox({"--check", "--json", flawed, missing}, folder);
   EXPECT_EQ(run.status, 2);
   ASSERT_TRUE(JsonReader::Parse(run.out, json, why)) << why << "\n" << run.out;
   ASSERT_EQ(json.Type, JsonValue::Kind::Array);

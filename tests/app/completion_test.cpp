@@ -30,7 +30,7 @@ std::vector<std::string> Offered(const TempFolder& folder, const std::vector<std
   script += "printf '%s\\n' \"${COMPREPLY[@]}\"\n";
   const std::string scriptPath = folder.File("try.sh");
   WriteBytes(scriptPath, script);
-  TRun run = RunQuillbox({"--norc", "--noprofile", "-i", scriptPath}, folder, "/bin/bash");
+  QuillboxRun run = RunQuillbox({"--norc", "--noprofile", "-i", scriptPath}, folder, "/bin/bash");
   EXPECT_EQ(run.status, 0) << run.err;
   std::vector<std::string> lines;
   std::istringstream in(run.out);
@@ -88,7 +88,7 @@ TEST_F(BashCompletion, completes_options_keys_choice_items_and_upload_files) {
 
 TEST_F(BashCompletion, offers_the_keys_and_items_the_program_takes) {
   // Every key --list prints, as --get offers it: bare for the "ZIQ upload" section.
-  const TRun list = RunQuillbox({"--list", folder.File("mygrid.inf")}, folder);
+  const QuillboxRun list = RunQuillbox({"--list", folder.File("mygrid.inf")}, folder);
   ASSERT_EQ(list.status, 0) << list.err;
   std::vector<std::string> keys;
   std::istringstream lines(list.out);
@@ -104,8 +104,8 @@ TEST_F(BashCompletion, offers_the_keys_and_items_the_program_takes) {
   EXPECT_EQ(Sorted(offered), Sorted(keys));
 
   // A choice's items, as the drop-down list holds them.
-  for (TUploadField field : {TUploadField::FileStatus, TUploadField::FullSource,
-                             TUploadField::Category, TUploadField::AdditionalInfo}) {
+  for (UploadField field : {UploadField::FileStatus, UploadField::FullSource, UploadField::Category,
+                            UploadField::AdditionalInfo}) {
     std::vector<std::string> items;
     for (const std::string& item : ChoiceItems(field))
       if (!item.empty()) items.push_back(item);
@@ -121,7 +121,7 @@ TEST_F(BashCompletion, offers_the_keys_and_items_the_program_takes) {
 
 // Every option --help lists is in the manual page and offered by the completion.
 TEST_F(BashCompletion, every_option_is_in_the_manual_page_and_the_completion) {
-  const TRun help = RunQuillbox({"--help"}, folder);
+  const QuillboxRun help = RunQuillbox({"--help"}, folder);
   ASSERT_EQ(help.status, 0);
   const std::string manual = ReadBytes(ZIQ_MANUAL_PAGE);
   const std::vector<std::string> offered = Offered(folder, {"-"});

@@ -19,29 +19,30 @@
 
 extern char** environ;
 
-struct TRun {
+struct QuillboxRun {
   int status = -1;
   std::string out, err;
 };
 
 // How standard output fails, if at all.
-enum class TStdout {
-  File,        // a file, read back into TRun::out
+enum class StandardOutput {
+  File,        // a file, read back into QuillboxRun::out
   ClosedPipe,  // a pipe nobody reads: EPIPE
   FullFile,    // a file the child may not grow (RLIMIT_FSIZE 0): EFBIG
 };
 
-struct TRunSetup {
+struct QuillboxRunSetup {
   std::string in;  // standard input, through a pipe
-  TStdout out = TStdout::File;
+  StandardOutput out = StandardOutput::File;
   long fileSizeLimit = -1;  // RLIMIT_FSIZE for every file the child writes, or none
   std::string dir;          // the working folder, when not the test's own
 };
 
 // Runs the program at `program` (the built one unless told) with the arguments.
 // Fails the test if it runs longer than a generous deadline.
-inline TRun RunQuillbox(const std::vector<std::string>& args, const TempFolder& folder,
-                        const std::string& program = ZIQ_QUILLBOX, const TRunSetup& setup = {}) {
+inline QuillboxRun RunQuillbox(const std::vector<std::string>& args, const TempFolder& folder,
+                               const std::string& program = ZIQ_QUILLBOX,
+                               const QuillboxRunSetup& setup = {}) {
   const std::string outPath = folder.File("stdout.txt"), errPath = folder.File("stderr.txt");
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
@@ -62,16 +63,16 @@ inline TRun RunQuillbox(const std::vector<std::string>& args, const TempFolder& 
 
   // A full standard output leaves no room in files for the error either: it comes
   // through a pipe then, which holds a line or two.
-  const bool errPipe = setup.out == TStdout::FullFile;
+  const bool errPipe = setup.out == StandardOutput::FullFile;
   int input[2], output[2] = {-1, -1}, error[2] = {-1, -1};
-  TRun run;
-  if (pipe(input) != 0 || (setup.out == TStdout::ClosedPipe && pipe(output) != 0) ||
+  QuillboxRun run;
+  if (pipe(input) != 0 || (setup.out == StandardOutput::ClosedPipe && pipe(output) != 0) ||
       (errPipe && pipe(error) != 0)) {
     ADD_FAILURE() << "no pipe";
     return run;
   }
   // Nobody reads what the child writes, from its start on.
-  if (setup.out == TStdout::ClosedPipe) close(output[0]);
+  if (setup.out == StandardOutput::ClosedPipe) close(output[0]);
   const pid_t pid = fork();
   if (pid == 0) {
     // Only async-signal-safe calls from here on.
@@ -79,7 +80,7 @@ inline TRun RunQuillbox(const std::vector<std::string>& args, const TempFolder& 
     close(input[0]);
     close(input[1]);
     int out = output[1];
-    if (setup.out != TStdout::ClosedPipe)
+    if (setup.out != StandardOutput::ClosedPipe)
       out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = errPipe ? error[1] : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (errPipe) close(error[0]);
@@ -87,7 +88,7 @@ inline TRun RunQuillbox(const std::vector<std::string>& args, const TempFolder& 
     if (out < 0 || err < 0) _exit(126);
     dup2(out, 1);
     dup2(err, 2);
-    const long limit = setup.out == TStdout::FullFile ? 0 : setup.fileSizeLimit;
+    const long limit = setup.out == StandardOutput::FullFile ? 0 : setup.fileSizeLimit;
     if (limit >= 0) {
       const struct rlimit size = {static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
       if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(126);
@@ -96,7 +97,7 @@ inline TRun RunQuillbox(const std::vector<std::string>& args, const TempFolder& 
     _exit(127);
   }
   close(input[0]);
-  if (setup.out == TStdout::ClosedPipe) close(output[1]);
+  if (setup.out == StandardOutput::ClosedPipe) close(output[1]);
   if (errPipe) close(error[1]);
   if (pid < 0) {
     close(input[1]);
@@ -124,7 +125,7 @@ inline TRun RunQuillbox(const std::vector<std::string>& args, const TempFolder& 
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  if (setup.out != TStdout::ClosedPipe) run.out = ReadBytes(outPath);
+  if (setup.out != StandardOutput::ClosedPipe) run.out = ReadBytes(outPath);
   if (errPipe) {
     char buffer[4096];
     for (ssize_t got; (got = read(error[0], buffer, sizeof buffer)) > 0;)

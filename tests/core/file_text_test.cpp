@@ -194,7 +194,7 @@ TEST(core_file_text_saved, a_converted_file_is_saved_in_windows_1252) {
             "es.zip");
   EXPECT_EQ(info.Note, "\x80 5");
   {
-    TWholeFileSave save(path);
+    WholeFileSave save(path);
     WriteUploadInfo(save.Ini(), info);
     save.Commit();
   }

@@ -94,11 +94,11 @@ TEST(core_ini_file_bad_input, a_key_set_in_a_bad_file_reads_back) {
   for (const BadFile& file : BadFiles()) {
     std::string bytes = file.bytes;
     for (const char* section : {"S", "New section"}) {
-      ini::TIniText text;
+      ini::IniText text;
       text.Assign(std::move(bytes));
       bytes = text.Edited(text.PlanWrite(section, "Written", "yes"));
     }
-    ini::TIniText text;
+    ini::IniText text;
     text.Assign(bytes);
     for (const char* section : {"S", "New section"}) {
       std::string value;

@@ -31,7 +31,7 @@ const std::vector<KeyWrite> kExampleInfoFile = ExampleWrites();
 
 // Files are written whole: every key through the accessor of a whole-file save.
 void SaveWhole(const std::string& path, const std::vector<KeyWrite>& writes) {
-  TWholeFileSave save(path);
+  WholeFileSave save(path);
   for (const KeyWrite& w : writes) save.Ini().WriteString(w.section, w.key, w.value);
   save.Commit();
 }
@@ -87,7 +87,7 @@ TEST(core_ini_file, an_accessor_opened_by_path_only_reads) {
     try {
       ini.WriteString("S", "K", "new");
       ADD_FAILURE() << "the write went through";
-    } catch (const EIniWriteError& error) {
+    } catch (const IniWriteError& error) {
       EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str());
     }
     EXPECT_EQ(ini.ReadString("S", "K", "none"), exists ? "old" : "none");
@@ -161,8 +161,8 @@ const PlacementCase kPlacementCases[] = {
 
 // Makes a write on the bytes of a file as the accessor does: an edit that only adds
 // lines at the end indexes just those lines, any other indexes the file anew.
-void Write(ini::TIniText& text, const KeyWrite& w) {
-  const ini::TEdit edit =
+void Write(ini::IniText& text, const KeyWrite& w) {
+  const ini::TextEdit edit =
       text.PlanWrite(ini::NormalName(w.section), ini::NormalName(w.key), w.value);
   if (text.IsAppend(edit))
     text.Append(edit);
@@ -170,7 +170,7 @@ void Write(ini::TIniText& text, const KeyWrite& w) {
     text.Assign(text.Edited(edit));
 }
 
-std::string ValueIn(const ini::TIniText& text, const std::string& section, const std::string& key) {
+std::string ValueIn(const ini::IniText& text, const std::string& section, const std::string& key) {
   std::string value = "?";
   text.Find(ini::NormalName(section), ini::NormalName(key), value);
   return value;
@@ -178,14 +178,14 @@ std::string ValueIn(const ini::TIniText& text, const std::string& section, const
 
 TEST(core_ini_file, writes_place_sections_and_keys_by_the_table) {
   for (const PlacementCase& c : kPlacementCases) {
-    ini::TIniText text;
+    ini::IniText text;
     text.Assign(c.before);
     Write(text, c.write);
     EXPECT_EQ(text.Bytes(), c.after) << c.what;
     EXPECT_EQ(ValueIn(text, c.write.section, c.write.key), c.write.value) << c.what;
     // The index kept after the write is the one a fresh reader builds from the bytes.
     Write(text, {c.write.section, "later", "y"});
-    ini::TIniText fresh;
+    ini::IniText fresh;
     fresh.Assign(text.Bytes());
     EXPECT_EQ(ValueIn(fresh, c.write.section, "later"), "y") << c.what;
   }
@@ -195,7 +195,7 @@ TEST(core_ini_file, appends_and_rewrites_mixed_keep_every_key) {
   TempFolder folder;
   const std::string path = folder.File("mixed.ini");
   {
-    TWholeFileSave save(path);
+    WholeFileSave save(path);
     for (int i = 0; i < 40; ++i) {
       // Sections written in turn: most writes land in a section that is not the last.
       save.Ini().WriteString("S" + std::to_string(i % 3), "K" + std::to_string(i % 7),
@@ -259,7 +259,7 @@ TEST(core_ini_file, reads_keys_by_the_table) {
 TEST(core_ini_file, long_names_are_cut_to_127_on_writing) {
   TempFolder folder;
   const std::string path = folder.File("names.ini");
-  TWholeFileSave save(path);
+  WholeFileSave save(path);
   save.Ini().WriteString(std::string(200, 's'), std::string(200, 'k'), "v");
   EXPECT_EQ(save.Ini().ReadString(std::string(127, 'S'), std::string(150, 'K'), ""), "v");
   save.Commit();
@@ -300,7 +300,7 @@ TEST(core_ini_file, every_value_written_reads_back_unchanged_up_to_255_character
   auto section = [](std::size_t i) { return "Section " + std::to_string(i / 100); };
   auto key = [](std::size_t i) { return "Key" + std::to_string(i); };
   {
-    TWholeFileSave save(path);
+    WholeFileSave save(path);
     TIniFile& ini = save.Ini();
     for (std::size_t i = 0; i < values.size(); ++i) {
       ini.WriteString(section(i), key(i), values[i]);
@@ -348,11 +348,11 @@ TEST(core_ini_file, a_name_or_value_that_would_not_read_back_is_refused_and_writ
   for (const RefusedCase& c : kRefusedCases) {
     WriteBytes(path, before);
     {
-      TWholeFileSave save(path);
+      WholeFileSave save(path);
       try {
         save.Ini().WriteString(c.section, c.key, c.value);
         ADD_FAILURE() << c.what << " was written";
-      } catch (const EIniWriteError& error) {
+      } catch (const IniWriteError& error) {
         EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str()) << c.what;
       }
       EXPECT_EQ(save.Ini().ReadString("S", "K", "none"), "none") << c.what;

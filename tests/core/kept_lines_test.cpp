@@ -109,7 +109,7 @@ std::vector<OpenedFile> OpenedFiles() {
 class core_kept_lines : public ::testing::TestWithParam<OpenedFile> {
  protected:
   std::string Saved(const UploadInfo& info) {
-    TWholeFileSave save(out);
+    WholeFileSave save(out);
     WriteUploadInfo(save.Ini(), info);
     save.Commit();
     return ReadBytes(out);

@@ -16,7 +16,7 @@ namespace {
 class core_net_sales_ini : public testing::Test {
  protected:
   std::string Saved(WatchedList& w) {
-    TWholeFileSave save(path);
+    WholeFileSave save(path);
     w.list->SaveToIniFile(save.Ini());
     save.Commit();
     return ReadBytes(path);
@@ -153,11 +153,11 @@ TEST_F(core_net_sales_ini, a_failed_write_while_saving_ends_like_a_completed_sav
     WatchedList w(c.entries, c.current);
     FaultyFileSystem files;
     files.failingWrite = c.failingWrite;
-    TWholeFileSave save(path, files);
+    WholeFileSave save(path, files);
     try {
       w.list->SaveToIniFile(save.Ini());
       ADD_FAILURE() << "the save completed";
-    } catch (const EIniWriteError& error) {
+    } catch (const IniWriteError& error) {
       EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str());
     }
     // What the new file holds until the save that failed is given up.

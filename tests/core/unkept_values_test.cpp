@@ -166,10 +166,10 @@ TEST(core_unkept_values_entries, point_at_their_entry_and_sections_at_none) {
   TIniFile ini(path);
   const std::vector<UploadFinding> found = FindUnkeptValues(ini, ReadUploadInfo(ini));
   ASSERT_EQ(found.size(), 2u);
-  EXPECT_EQ(found[0].Field, TUploadField::NetSaleInfo);
+  EXPECT_EQ(found[0].Field, UploadField::NetSaleInfo);
   EXPECT_EQ(found[0].NetSaleEntry, 1);
   EXPECT_EQ(found[0].Page, 9);
-  EXPECT_EQ(found[1].Field, TUploadField::NetSaleID);
+  EXPECT_EQ(found[1].Field, UploadField::NetSaleID);
   EXPECT_EQ(found[1].NetSaleEntry, -1);
   EXPECT_EQ(found[1].Page, 9);
 }
@@ -181,7 +181,7 @@ TEST(core_unkept_values_uploader, names_the_uploader_values_the_profile_cannot_k
   TIniFile ini(path);
   const std::vector<UploadFinding> found = FindUnkeptUploaderValues(ini);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].Field, TUploadField::AuthorName);
+  EXPECT_EQ(found[0].Field, UploadField::AuthorName);
   EXPECT_EQ(found[0].Page, 1);
   EXPECT_NE(found[0].Sentence.find("more than the 80"), std::string::npos) << found[0].Sentence;
   // The upload's own findings leave the section alone: Open does not read it.
@@ -194,11 +194,11 @@ TEST(core_unkept_values_still_applying, a_finding_goes_once_its_value_changes) {
   opened.AdditionalInfo = "";  // what a list without an item gives
   opened.NetSales.push_back({"GRID-STD", "Nothing more"});
   const std::vector<UploadFinding> atOpen = {
-      {TUploadField::AdditionalInfo, 4, "Additional info", "A.", -1, FindingSeverity::Warning,
+      {UploadField::AdditionalInfo, 4, "Additional info", "A.", -1, FindingSeverity::Warning,
        "choice-not-an-item"},
-      {TUploadField::NetSaleInfo, 9, "NetSales_2 Info", "B.", 1, FindingSeverity::Warning,
+      {UploadField::NetSaleInfo, 9, "NetSales_2 Info", "B.", 1, FindingSeverity::Warning,
        "value-cut"},
-      {TUploadField::NetSaleID, 9, "NetSales_5", "C.", -1, FindingSeverity::Warning,
+      {UploadField::NetSaleID, 9, "NetSales_5", "C.", -1, FindingSeverity::Warning,
        "netsales-section-not-reached"},
   };
   auto keys = [&](const UploadInfo& now) {
@@ -226,8 +226,7 @@ TEST(core_unkept_values_still_applying, a_finding_goes_once_its_value_changes) {
 
 TEST(core_unkept_values_merged, go_on_their_page_after_the_checks_own_findings) {
   auto finding = [](int page, const char* key) {
-    return UploadFinding{TUploadField::FileName,   page, key, "S.", -1,
-                         FindingSeverity::Problem, "r"};
+    return UploadFinding{UploadField::FileName, page, key, "S.", -1, FindingSeverity::Problem, "r"};
   };
   const std::vector<UploadFinding> check = {finding(1, "c1"), finding(2, "c2a"), finding(2, "c2b"),
                                             finding(9, "c9")};

@@ -30,46 +30,45 @@ TEST(UploadChanges, each_kind_of_field_is_named_with_its_old_and_new_value) {
   struct Case {
     const char* what;
     std::function<void(UploadInfo&)> change;
-    TUploadField field;
+    UploadField field;
     const char* key;
     std::string old;
     std::string now;
     std::string sentence;
   };
   const Case cases[] = {
-      {"text", [](UploadInfo& i) { i.Version = "1.2"; }, TUploadField::Version,
-       "ZIQ upload/Version", "1.1", "1.2", "Version: 1.1 → 1.2"},
-      {"text emptied", [](UploadInfo& i) { i.Replacements.clear(); }, TUploadField::Replacements,
+      {"text", [](UploadInfo& i) { i.Version = "1.2"; }, UploadField::Version, "ZIQ upload/Version",
+       "1.1", "1.2", "Version: 1.1 → 1.2"},
+      {"text emptied", [](UploadInfo& i) { i.Replacements.clear(); }, UploadField::Replacements,
        "ZIQ upload/Replacements", "mygrid10.zip", "", "Replacements: mygrid10.zip → (empty)"},
-      {"text filled", [](UploadInfo& i) { i.FileURL = "ftp.x.example/pub/"; },
-       TUploadField::FileURL, "ZIQ upload/FileURL", "", "ftp.x.example/pub/",
-       "FileURL: (empty) → ftp.x.example/pub/"},
+      {"text filled", [](UploadInfo& i) { i.FileURL = "ftp.x.example/pub/"; }, UploadField::FileURL,
+       "ZIQ upload/FileURL", "", "ftp.x.example/pub/", "FileURL: (empty) → ftp.x.example/pub/"},
       {"text of Windows-1252", [](UploadInfo& i) { i.FileName = "gr\xFC\xDF.zip"; },
-       TUploadField::FileName, "ZIQ upload/Filename", "mygrid.zip", "gr\xFC\xDF.zip",
+       UploadField::FileName, "ZIQ upload/Filename", "mygrid.zip", "gr\xFC\xDF.zip",
        "Filename: mygrid.zip → grüß.zip"},
-      {"long memo text", [](UploadInfo& i) { i.Description = kLong; }, TUploadField::Description,
+      {"long memo text", [](UploadInfo& i) { i.Description = kLong; }, UploadField::Description,
        "ZIQ upload/Description", "String grid with sorting and column filters.", kLong,
        "Description: changed"},
-      {"short memo text", [](UploadInfo& i) { i.Note = "Costs 10 EUR."; }, TUploadField::Note,
+      {"short memo text", [](UploadInfo& i) { i.Note = "Costs 10 EUR."; }, UploadField::Note,
        "ZIQ upload/Note", "Free for any use.", "Costs 10 EUR.",
        "Note: Free for any use. → Costs 10 EUR."},
-      {"flag ticked", [](UploadInfo& i) { i.Delphi30 = true; }, TUploadField::Delphi30,
+      {"flag ticked", [](UploadInfo& i) { i.Delphi30 = true; }, UploadField::Delphi30,
        "ZIQ upload/Delphi 3.0", "N", "Y", "Delphi 3.0: ticked"},
-      {"flag unticked", [](UploadInfo& i) { i.Support = false; }, TUploadField::Support,
+      {"flag unticked", [](UploadInfo& i) { i.Support = false; }, UploadField::Support,
        "ZIQ Support/ZIQ Support", "Y", "N", "ZIQ Support: unticked"},
-      {"choice", [](UploadInfo& i) { i.FileStatus = "Shareware"; }, TUploadField::FileStatus,
+      {"choice", [](UploadInfo& i) { i.FileStatus = "Shareware"; }, UploadField::FileStatus,
        "ZIQ upload/File Status", "Freeware", "Shareware", "File Status: Freeware → Shareware"},
       {"choice left without an item", [](UploadInfo& i) { i.AdditionalInfo.clear(); },
-       TUploadField::AdditionalInfo, "ZIQ upload/Additional info", "Text file ( extension txt )",
-       "", "Additional info: Text file ( extension txt ) → (none)"},
+       UploadField::AdditionalInfo, "ZIQ upload/Additional info", "Text file ( extension txt )", "",
+       "Additional info: Text file ( extension txt ) → (none)"},
       {"other target's file", [](UploadInfo& i) { i.OtherDelphi10 = "d10/mygrid1.zip"; },
-       TUploadField::OtherDelphi10, "Versions available/Delphi 1.0", "", "d10/mygrid1.zip",
+       UploadField::OtherDelphi10, "Versions available/Delphi 1.0", "", "d10/mygrid1.zip",
        "Versions available Delphi 1.0: (empty) → d10/mygrid1.zip"},
       {"uploader", [](UploadInfo& i) { i.Uploader.AuthorEMail = "a@b.example"; },
-       TUploadField::AuthorEMail, "Uploader/Author E-mail", "", "a@b.example",
+       UploadField::AuthorEMail, "Uploader/Author E-mail", "", "a@b.example",
        "Author E-mail: (empty) → a@b.example"},
       {"previous name no longer written", [](UploadInfo& i) { i.Uploader.PrevNameShown = false; },
-       TUploadField::AuthorPrevName, "Uploader/Author name was", "A. Sampel", "",
+       UploadField::AuthorPrevName, "Uploader/Author name was", "A. Sampel", "",
        "Author name was: A. Sampel → (empty)"},
   };
   for (const Case& c : cases) {
@@ -130,11 +129,11 @@ TEST(UploadChanges, netsales_entries_are_matched_by_id_then_by_order_among_equal
                                     "NetSales GRID-LITE: added", "NetSales GRID-PRO: Info changed",
                                     "NetSales DUP: Info changed", "NetSales GRID-OLD: removed"}));
   ASSERT_EQ(changes.size(), 4u);
-  EXPECT_EQ(changes[0].Field, TUploadField::NetSaleID);
+  EXPECT_EQ(changes[0].Field, UploadField::NetSaleID);
   EXPECT_EQ(changes[0].NetSaleEntry, 0);
   EXPECT_EQ(changes[0].Key, "NetSales_1/ID");
   EXPECT_EQ(changes[0].New, "GRID-LITE");
-  EXPECT_EQ(changes[1].Field, TUploadField::NetSaleInfo);
+  EXPECT_EQ(changes[1].Field, UploadField::NetSaleInfo);
   EXPECT_EQ(changes[1].NetSaleEntry, 2);
   EXPECT_EQ(changes[1].Key, "NetSales_3/Info");
   EXPECT_EQ(changes[1].Old, "Pro.");

@@ -10,10 +10,10 @@
 
 #include "support/example_files.h"
 
-using F = TUploadField;
+using F = UploadField;
 
 // A field as a failed expectation names it: its section and key.
-static void PrintTo(TUploadField field, std::ostream* os) {
+static void PrintTo(UploadField field, std::ostream* os) {
   *os << UploadKey(field).Section << "/" << UploadKey(field).Key;
 }
 
@@ -22,17 +22,17 @@ namespace {
 struct CheckCase {
   const char* name;
   std::function<void(UploadInfo&)> change;  // applied to the example
-  std::vector<TUploadField> fields;         // the fields of the findings, in order
+  std::vector<UploadField> fields;          // the fields of the findings, in order
 };
 
-std::vector<TUploadField> Fields(const std::vector<UploadFinding>& findings) {
-  std::vector<TUploadField> fields;
+std::vector<UploadField> Fields(const std::vector<UploadFinding>& findings) {
+  std::vector<UploadField> fields;
   for (const UploadFinding& f : findings) fields.push_back(f.Field);
   return fields;
 }
 
 // The wizard page of each field, as the person sees it.
-int PageOf(TUploadField field) {
+int PageOf(UploadField field) {
   switch (field) {
     case F::AuthorName:
     case F::AuthorEMail:
@@ -94,7 +94,7 @@ TEST_P(core_upload_check, finds_what_the_rule_says) {
 }
 
 using I = UploadInfo;
-const std::vector<TUploadField> kNone;
+const std::vector<UploadField> kNone;
 
 // clang-format off
 const CheckCase kCases[] = {

@@ -66,7 +66,7 @@ class core_upload_info : public ::testing::Test {
   // Writes through the accessor of a whole-file save, as every save does.
   template <typename Write>
   void Save(Write write) {
-    TWholeFileSave save(path);
+    WholeFileSave save(path);
     write(save.Ini());
     save.Commit();
   }
@@ -162,8 +162,8 @@ TEST_F(core_upload_info, a_write_failing_at_a_key_leaves_the_keys_before_it) {
   for (int k : {1, 2, 19, 20, keys}) {
     FaultyFileSystem files;
     files.failingWrite = k;
-    TWholeFileSave save(path, files);
-    EXPECT_THROW(WriteUploadInfo(save.Ini(), ExampleUploadInfo()), EIniWriteError) << k;
+    WholeFileSave save(path, files);
+    EXPECT_THROW(WriteUploadInfo(save.Ini(), ExampleUploadInfo()), IniWriteError) << k;
     // What the new file holds until the save that failed is given up.
     ASSERT_EQ(files.created.size(), 1u);
     const std::string left = ReadBytes(files.created[0]);
@@ -176,14 +176,14 @@ TEST_F(core_upload_info, a_write_failing_at_a_key_leaves_the_keys_before_it) {
 }
 
 TEST_F(core_upload_info, a_choice_is_found_as_the_drop_down_list_finds_it) {
-  EXPECT_EQ(FindChoiceItem(TUploadField::FileStatus, "freeware"), 0);
-  EXPECT_EQ(FindChoiceItem(TUploadField::FullSource, "not INCLUDED"), 1);
-  EXPECT_EQ(FindChoiceItem(TUploadField::FileStatus, "Freeware "), -1);
-  EXPECT_EQ(FindChoiceItem(TUploadField::FileStatus, ""), -1);
-  EXPECT_EQ(FindChoiceItem(TUploadField::AdditionalInfo, ""), 0);
-  EXPECT_EQ(FindChoiceItem(TUploadField::Category, "visible components"), 14);
-  EXPECT_EQ(FindChoiceItem(TUploadField::FileName, "mygrid.zip"), -1);
-  EXPECT_EQ(ChoiceItems(TUploadField::Category).size(), 16u);
+  EXPECT_EQ(FindChoiceItem(UploadField::FileStatus, "freeware"), 0);
+  EXPECT_EQ(FindChoiceItem(UploadField::FullSource, "not INCLUDED"), 1);
+  EXPECT_EQ(FindChoiceItem(UploadField::FileStatus, "Freeware "), -1);
+  EXPECT_EQ(FindChoiceItem(UploadField::FileStatus, ""), -1);
+  EXPECT_EQ(FindChoiceItem(UploadField::AdditionalInfo, ""), 0);
+  EXPECT_EQ(FindChoiceItem(UploadField::Category, "visible components"), 14);
+  EXPECT_EQ(FindChoiceItem(UploadField::FileName, "mygrid.zip"), -1);
+  EXPECT_EQ(ChoiceItems(UploadField::Category).size(), 16u);
 }
 
 }  // namespace

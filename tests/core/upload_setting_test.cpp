@@ -11,11 +11,11 @@
 namespace {
 
 // Every upload and uploader value but the given field's is the example's.
-void ExpectExampleValuesBut(const UploadInfo& info, std::optional<TUploadField> except) {
+void ExpectExampleValuesBut(const UploadInfo& info, std::optional<UploadField> except) {
   const UploadInfo example = ExampleUploadInfo();
-  for (const TUploadKey& row : kUploadKeys) {
-    if (row.Field == except || row.Field == TUploadField::NetSaleID ||
-        row.Field == TUploadField::NetSaleInfo)
+  for (const UploadKeyRow& row : kUploadKeys) {
+    if (row.Field == except || row.Field == UploadField::NetSaleID ||
+        row.Field == UploadField::NetSaleInfo)
       continue;
     EXPECT_EQ(FileValue(info, row.Field), FileValue(example, row.Field)) << row.Key;
   }
@@ -23,38 +23,38 @@ void ExpectExampleValuesBut(const UploadInfo& info, std::optional<TUploadField> 
 
 struct Accepted {
   std::string setting;
-  TUploadField field;
+  UploadField field;
   std::string value;  // the field's file value afterwards (Windows-1252)
 };
 
 TEST(UploadSetting, a_key_names_its_field_and_the_value_is_stored_as_the_window_would) {
   const Accepted cases[] = {
-      {"Filename=grid.zip", TUploadField::FileName, "grid.zip"},
-      {"REPLACEMENTS=grid10.zip", TUploadField::Replacements, "grid10.zip"},
-      {" Version =1.2 ", TUploadField::Version, "1.2 "},  // blanks of the name only
-      {"FileURL=", TUploadField::FileURL, ""},
-      {"Description=A grid=with sorting.", TUploadField::Description, "A grid=with sorting."},
-      {"Delphi 1.0=N", TUploadField::Delphi10, "N"},
-      {"ZIQ upload/Delphi 2.0=N", TUploadField::Delphi20, "N"},
-      {"delphi 3.0=Y", TUploadField::Delphi30, "Y"},
-      {"C++Builder 1.0=Y", TUploadField::CppBuilder10, "Y"},
-      {"File Status=sHAREWARE", TUploadField::FileStatus, "Shareware"},
-      {"Full Source=NOT INCLUDED", TUploadField::FullSource, "NOT included"},
-      {"Category=winsock and communications", TUploadField::Category, "Winsock and Communications"},
-      {"Note=Caf\u00e9 \u20ac5", TUploadField::Note,
+      {"Filename=grid.zip", UploadField::FileName, "grid.zip"},
+      {"REPLACEMENTS=grid10.zip", UploadField::Replacements, "grid10.zip"},
+      {" Version =1.2 ", UploadField::Version, "1.2 "},  // blanks of the name only
+      {"FileURL=", UploadField::FileURL, ""},
+      {"Description=A grid=with sorting.", UploadField::Description, "A grid=with sorting."},
+      {"Delphi 1.0=N", UploadField::Delphi10, "N"},
+      {"ZIQ upload/Delphi 2.0=N", UploadField::Delphi20, "N"},
+      {"delphi 3.0=Y", UploadField::Delphi30, "Y"},
+      {"C++Builder 1.0=Y", UploadField::CppBuilder10, "Y"},
+      {"File Status=sHAREWARE", UploadField::FileStatus, "Shareware"},
+      {"Full Source=NOT INCLUDED", UploadField::FullSource, "NOT included"},
+      {"Category=winsock and communications", UploadField::Category, "Winsock and Communications"},
+      {"Note=Caf\u00e9 \u20ac5", UploadField::Note,
        "Caf\xe9 \x80"
        "5"},
-      {"Additional info=html file ( extension htm )", TUploadField::AdditionalInfo,
+      {"Additional info=html file ( extension htm )", UploadField::AdditionalInfo,
        "HTML file ( extension htm )"},
-      {"ZIQ Support=N", TUploadField::Support, "N"},
-      {"ziq support/ziq support=N", TUploadField::Support, "N"},
-      {"Versions available/Delphi 1.0=d10/mygrid1.zip", TUploadField::OtherDelphi10,
+      {"ZIQ Support=N", UploadField::Support, "N"},
+      {"ziq support/ziq support=N", UploadField::Support, "N"},
+      {"Versions available/Delphi 1.0=d10/mygrid1.zip", UploadField::OtherDelphi10,
        "d10/mygrid1.zip"},
-      {"Versions Available/Delphi 2.0=d20/grid.zip", TUploadField::OtherDelphi20, "d20/grid.zip"},
-      {"Versions available/Delphi 3.0=", TUploadField::OtherDelphi30, ""},
-      {"Versions available / C++Builder 1.0=c10.zip", TUploadField::OtherCppBuilder10, "c10.zip"},
-      {"Filename=" + std::string(20, 'f'), TUploadField::FileName, std::string(20, 'f')},
-      {"Note=" + std::string(255, 'n'), TUploadField::Note, std::string(255, 'n')},
+      {"Versions Available/Delphi 2.0=d20/grid.zip", UploadField::OtherDelphi20, "d20/grid.zip"},
+      {"Versions available/Delphi 3.0=", UploadField::OtherDelphi30, ""},
+      {"Versions available / C++Builder 1.0=c10.zip", UploadField::OtherCppBuilder10, "c10.zip"},
+      {"Filename=" + std::string(20, 'f'), UploadField::FileName, std::string(20, 'f')},
+      {"Note=" + std::string(255, 'n'), UploadField::Note, std::string(255, 'n')},
   };
   for (const Accepted& c : cases) {
     SCOPED_TRACE(c.setting);

@@ -45,8 +45,8 @@ std::vector<ExampleKey> Keys(int entries = 1) {
 }
 
 void SaveKeys(const std::string& path, const std::vector<ExampleKey>& keys,
-              TFileSystem& files = RealFileSystem()) {
-  TWholeFileSave save(path, files);
+              FileSystem& files = RealFileSystem()) {
+  WholeFileSave save(path, files);
   for (const ExampleKey& k : keys) save.Ini().WriteString(k.section, k.key, k.value);
   save.Commit();
 }
@@ -54,7 +54,7 @@ void SaveKeys(const std::string& path, const std::vector<ExampleKey>& keys,
 std::string ErrorOf(const std::function<void()>& save) {
   try {
     save();
-  } catch (const EIniWriteError& error) {
+  } catch (const FileWriteError& error) {
     return error.what();
   }
   return "no error";
@@ -96,7 +96,7 @@ TEST_F(core_whole_file_save, writes_the_example_byte_for_byte_and_leaves_nothing
 
 TEST_F(core_whole_file_save, a_key_written_again_changes_its_value_in_place) {
   WriteBytes(path, kOldFile);
-  TWholeFileSave save(path);
+  WholeFileSave save(path);
   save.Ini().WriteString("A", "k", "1");
   save.Ini().WriteString("B", "k", "2");
   save.Ini().WriteString("a", "K", "three");
@@ -154,7 +154,7 @@ TEST_F(core_whole_file_save,
        a_save_ended_without_commit_or_after_a_failed_write_puts_nothing_in_place) {
   WriteBytes(path, kOldFile);
   {
-    TWholeFileSave save(path);
+    WholeFileSave save(path);
     save.Ini().WriteString("ZIQ upload", "Filename", "new.zip");
   }
   EXPECT_EQ(ReadBytes(path), kOldFile);
@@ -163,11 +163,11 @@ TEST_F(core_whole_file_save,
   // A caller that catches the error and goes on cannot commit the cut-off file.
   FaultyFileSystem files;
   files.failingWrite = 2;
-  TWholeFileSave save(path, files);
+  WholeFileSave save(path, files);
   save.Ini().WriteString("A", "k", "1");
-  EXPECT_THROW(save.Ini().WriteString("A", "l", "2"), EIniWriteError);
-  EXPECT_THROW(save.Ini().WriteString("A", "m", "3"), EIniWriteError);
-  EXPECT_THROW(save.Commit(), EIniWriteError);
+  EXPECT_THROW(save.Ini().WriteString("A", "l", "2"), IniWriteError);
+  EXPECT_THROW(save.Ini().WriteString("A", "m", "3"), IniWriteError);
+  EXPECT_THROW(save.Commit(), IniWriteError);
   EXPECT_EQ(ReadBytes(path), kOldFile);
 }
 
@@ -213,7 +213,7 @@ TEST_F(core_whole_file_save,
     }
     int Close(int fd) override {
       Step();
-      return TFileSystem::Close(fd);
+      return FileSystem::Close(fd);
     }
     int Rename(const char* from, const char* to) override {
       Step();

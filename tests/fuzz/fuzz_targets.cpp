@@ -20,8 +20,7 @@ const char* const kKeys[][2] = {{"ZIQ upload", "Filename"},  {"ZIQ upload", "Des
                                 {"Uploader", "Author name"}, {"NetSales_1", "ID"},
                                 {"NetSales_1", "Info"},      {"NetSales_2", "ID"}};
 
-bool ReadsWell(const ini::TIniText& text, const char* section, const char* key,
-               std::string& value) {
+bool ReadsWell(const ini::IniText& text, const char* section, const char* key, std::string& value) {
   const bool found = text.Find(ini::NormalName(section), ini::NormalName(key), value);
   if (!found) value = "<missing>";
   return value.size() <= 255 && value.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
@@ -51,7 +50,7 @@ std::vector<TEntry> Load(const std::string& path) {
 }  // namespace
 
 bool CheckIniRead(const uint8_t* data, std::size_t size) {
-  ini::TIniText text;
+  ini::IniText text;
   text.Assign(std::string(reinterpret_cast<const char*>(data), size));
   std::string before[std::size(kKeys)];
   for (std::size_t k = 0; k < std::size(kKeys); ++k)
@@ -59,9 +58,9 @@ bool CheckIniRead(const uint8_t* data, std::size_t size) {
 
   // Setting the first key leaves every other key as it was and reads back whole.
   const std::string value = " written = value ";
-  const ini::TEdit edit =
+  const ini::TextEdit edit =
       text.PlanWrite(ini::NormalName(kKeys[0][0]), ini::NormalName(kKeys[0][1]), value);
-  ini::TIniText after;
+  ini::IniText after;
   after.Assign(text.Edited(edit));
   for (std::size_t k = 0; k < std::size(kKeys); ++k) {
     std::string now;
@@ -79,7 +78,7 @@ bool CheckNetSalesLoad(const uint8_t* data, std::size_t size) {
   {
     TNetSales list;
     for (const TEntry& entry : first) list.DoAddItem(entry.id, entry.info);
-    TWholeFileSave save(output);
+    WholeFileSave save(output);
     list.SaveToIniFile(save.Ini());
     save.Commit();
   }

@@ -4,9 +4,9 @@
 
 #include "window/glyphs.h"
 
-using TGlyph = QPixmap (*)();
+using Glyph = QPixmap (*)();
 
-inline constexpr TGlyph kButtonGlyphs[] = {
+inline constexpr Glyph kButtonGlyphs[] = {
     &glyphs::ArrowRight,  &glyphs::ArrowLeft,    &glyphs::FaceInCap,   &glyphs::CheckMark,
     &glyphs::HandWithPen, &glyphs::RedArrowLeft, &glyphs::FolderMinus, &glyphs::FolderPlus,
     &glyphs::FirstRecord, &glyphs::PriorRecord,  &glyphs::NextRecord,  &glyphs::LastRecord,

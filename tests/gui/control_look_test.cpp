@@ -110,7 +110,7 @@ TEST_F(ControlLook, label_lines_are_spaced_17_pixels_apart_in_the_windows_font) 
 // its sizes. (At twice the scale: high_density_test.)
 TEST_F(ControlLook, every_picture_is_there_at_its_size) {
   if (qGuiApp->devicePixelRatio() != 1.0) GTEST_SKIP() << "needs a scale of 1";
-  for (TGlyph glyph : kButtonGlyphs) {
+  for (Glyph glyph : kButtonGlyphs) {
     const QPixmap picture = glyph();
     EXPECT_EQ(picture.size(), QSize(16, 16));
     EXPECT_EQ(picture.devicePixelRatio(), 1.0);

@@ -12,13 +12,13 @@ namespace {
 class WriteFault : public FaultyFileSystem {
  public:
   WriteFault(std::string path, int failingWrite) {
-    FormZIQMain->FileSystem = this;
+    FormZIQMain->Files = this;
     this->failingWrite = failingWrite;
     beforeWrite = [this, path = std::move(path)] {
       writesSeen.push_back(FormZIQMain->IniFile && FormZIQMain->IniFile->FileName() == path);
     };
   }
-  ~WriteFault() override { FormZIQMain->FileSystem = &RealFileSystem(); }
+  ~WriteFault() override { FormZIQMain->Files = &RealFileSystem(); }
   // For each write: whether the window held the accessor of the file named.
   std::vector<bool> writesSeen;
 };

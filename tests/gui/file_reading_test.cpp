@@ -126,7 +126,7 @@ TEST_F(FileReadingTest, a_file_that_is_no_upload_file_is_refused_and_every_field
 TEST_F(FileReadingTest, a_read_that_fails_part_way_leaves_every_field_with_a_message) {
   FaultyFileSystem files;
   OpenWithProfile();
-  w->FileSystem = &files;
+  w->Files = &files;
   FillExampleFields();
   const std::string saved = TempPath("mygrid.inf");
   SaveAs(saved);
@@ -154,7 +154,7 @@ TEST_F(FileReadingTest, a_read_that_fails_part_way_leaves_every_field_with_a_mes
   EXPECT_EQ(w->FName->Text(), "typed.zip");
   EXPECT_EQ(w->FileVersion->Text(), "1.1");
   EXPECT_TRUE(w->UploadChanged());
-  w->FileSystem = &RealFileSystem();
+  w->Files = &RealFileSystem();
 }
 
 // An uploader.ini that stands where the profile is looked for but cannot be read is
@@ -190,7 +190,7 @@ TEST_F(FileReadingTest, a_profile_read_that_fails_part_way_leaves_the_uploader_f
   EXPECT_EQ(w->AuthorName->Text(), "");
   EXPECT_EQ(w->Notebook->PageIndex(), 0);
   EXPECT_TRUE(w->NextBtn->isEnabled());
-  w->FileSystem = &RealFileSystem();
+  w->Files = &RealFileSystem();
 }
 
 // A profile the user may not read. Permission bits do not stop root: the test runs as

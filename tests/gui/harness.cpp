@@ -80,7 +80,7 @@ void WindowTest::WriteProfile(const std::string& bytes) {
   WriteBytes(ProfilePath(), bytes);
 }
 
-TFormZIQMain& WindowTest::OpenWindow(bool withProfile, TFileSystem& files) {
+TFormZIQMain& WindowTest::OpenWindow(bool withProfile, FileSystem& files) {
   if (withProfile && !QFile::exists(QString::fromStdString(ProfilePath())))
     WriteProfile("[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=\r\nAuthor URL=\r\n");
   window = std::make_unique<TFormZIQMain>(files);

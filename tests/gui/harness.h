@@ -62,7 +62,7 @@ class WindowTest : public ::testing::Test {
   void WriteProfile(const std::string& bytes);
   // Creates and shows the main window; with a profile unless the test made none. The
   // window reads and writes files through `files`.
-  TFormZIQMain& OpenWindow(bool withProfile = true, TFileSystem& files = RealFileSystem());
+  TFormZIQMain& OpenWindow(bool withProfile = true, FileSystem& files = RealFileSystem());
   void CloseWindow();
 
   // A person's actions.

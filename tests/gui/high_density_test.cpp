@@ -27,7 +27,7 @@ TEST_F(HighDensity, pictures_are_painted_at_twice_the_pixels) {
   const QPixmap& thanks = w->SupportImage->Picture();
   EXPECT_EQ(thanks.devicePixelRatio(), 2.0);
   EXPECT_EQ(thanks.size(), QSize(200, 60));
-  for (TGlyph glyph : kButtonGlyphs) {
+  for (Glyph glyph : kButtonGlyphs) {
     const QPixmap picture = glyph();
     EXPECT_EQ(picture.devicePixelRatio(), 2.0);
     EXPECT_EQ(picture.size(), QSize(32, 32));

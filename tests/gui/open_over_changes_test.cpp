@@ -11,7 +11,7 @@ namespace {
 const char kQuestion[] = "Save the changes to the upload information?";
 
 // How a person replaces the upload with a file.
-enum class TReplace { Open, Drop };
+enum class ReplaceBy { Open, Drop };
 
 class OpenOverChanges : public UploadInfoTest {
  protected:
@@ -23,8 +23,8 @@ class OpenOverChanges : public UploadInfoTest {
 
   // Opens the file with the open dialog or drops it on the window; the answer to the
   // question and the save dialog's name for Yes are scripted by the caller.
-  void Replace(TReplace how, const std::string& path, bool openDialogShows) {
-    if (how == TReplace::Drop) {
+  void Replace(ReplaceBy how, const std::string& path, bool openDialogShows) {
+    if (how == ReplaceBy::Drop) {
       EXPECT_TRUE(Drop(w, {QString::fromStdString(path)}));
       return;
     }
@@ -61,9 +61,9 @@ TEST_F(OpenOverChanges, the_answer_decides_whether_the_file_replaces_the_changes
       {"Yes with a save that fails stops", mrYes, TempPath("missing/typed.inf"), false},
   };
   const std::string path = ExampleOnDisk();
-  for (TReplace how : {TReplace::Open, TReplace::Drop}) {
+  for (ReplaceBy how : {ReplaceBy::Open, ReplaceBy::Drop}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(how == TReplace::Open ? "Open: " : "drop: ") + c.what);
+      SCOPED_TRACE(std::string(how == ReplaceBy::Open ? "Open: " : "drop: ") + c.what);
       std::remove(saved.c_str());
       OpenWithProfile();
       GoToPage(2);
@@ -77,7 +77,7 @@ TEST_F(OpenOverChanges, the_answer_decides_whether_the_file_replaces_the_changes
       EXPECT_EQ(question.Icon, TMsgDlgType::mtConfirmation);
       EXPECT_EQ(question.Buttons, unsigned(mbYes | mbNo | mbCancel));
       EXPECT_EQ(Asked(kQuestion), 1);
-      if (how == TReplace::Open) {
+      if (how == ReplaceBy::Open) {
         EXPECT_EQ(OpenDialogs(), c.goesOn ? 1 : 0);
       }
       if (c.saveAs == saved) {
@@ -102,10 +102,10 @@ TEST_F(OpenOverChanges, without_changes_nothing_is_asked) {
   OpenWithProfile();
   GoToPage(1);
   Type(w->AuthorURL, "x");  // the uploader page is no part of the upload
-  Replace(TReplace::Open, path, true);
-  Replace(TReplace::Drop, path, true);
+  Replace(ReplaceBy::Open, path, true);
+  Replace(ReplaceBy::Drop, path, true);
   SaveAs(TempPath("saved.inf"));
-  Replace(TReplace::Drop, path, true);
+  Replace(ReplaceBy::Drop, path, true);
   EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().Text;
   ExpectExampleFields();
 }

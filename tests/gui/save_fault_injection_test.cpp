@@ -17,8 +17,8 @@ namespace {
 // Makes the window's saves go through a file system that fails as set, while it lives.
 class FailingSaves : public FaultyFileSystem {
  public:
-  explicit FailingSaves(TFormZIQMain& window) : window_(window) { window_.FileSystem = this; }
-  ~FailingSaves() override { window_.FileSystem = &RealFileSystem(); }
+  explicit FailingSaves(TFormZIQMain& window) : window_(window) { window_.Files = this; }
+  ~FailingSaves() override { window_.Files = &RealFileSystem(); }
 
  private:
   TFormZIQMain& window_;

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct TEditBothWays {
+struct EditBothWays {
   std::vector<std::string> settings;  // for --set
   std::function<void()> inWindow;     // what a person does, from the welcome page
 };
@@ -45,7 +45,7 @@ class SetCommandAsWindow : public UploadInfoTest {
     return status;
   }
 
-  std::vector<TEditBothWays> Edits() {
+  std::vector<EditBothWays> Edits() {
     return {
         {{"Version=1.2", "Replacements=mygrid11.zip"},
          [this] {
@@ -137,10 +137,10 @@ TEST_F(SetCommandAsWindow, each_edit_writes_the_bytes_that_the_windows_save_writ
   const std::string example = TempPath("example.inf");
   WriteBytes(example, kExampleFile);
 
-  std::vector<TEditBothWays> edits = Edits();
+  std::vector<EditBothWays> edits = Edits();
   // And all of them at once, in one window and one command.
-  TEditBothWays all;
-  for (const TEditBothWays& edit : edits) {
+  EditBothWays all;
+  for (const EditBothWays& edit : edits) {
     all.settings.insert(all.settings.end(), edit.settings.begin(), edit.settings.end());
     all.inWindow = [previous = all.inWindow, next = edit.inWindow] {
       if (previous) previous();

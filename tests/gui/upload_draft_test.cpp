@@ -64,7 +64,7 @@ class UploadDraft : public UploadInfoTest {
 TEST_F(UploadDraft, is_written_once_after_the_changes_pause_not_per_key) {
   OpenWindow();
   FaultyFileSystem files;
-  w->FileSystem = &files;
+  w->Files = &files;
   w->Draft->SetPause(300);
   GoToPage(pgFileInfo1);
   Type(w->FName, "grid.zip");
@@ -89,7 +89,7 @@ TEST_F(UploadDraft, is_written_once_after_the_changes_pause_not_per_key) {
   GoToPage(pgCompatibility);
   ASSERT_TRUE(QTest::qWaitFor([&] { return files.created.size() == 3; }, 5000));
   EXPECT_NE(ReadBytes(draft).find("\r\nPage=5\r\n"), std::string::npos);
-  w->FileSystem = &RealFileSystem();
+  w->Files = &RealFileSystem();
 }
 
 TEST_F(UploadDraft, goes_when_the_upload_becomes_unchanged) {
@@ -138,7 +138,7 @@ TEST_F(UploadDraft, a_failed_write_is_named_on_the_last_page_and_tried_again) {
   OpenWindow();
   FaultyFileSystem files;
   files.failRename = true;
-  w->FileSystem = &files;
+  w->Files = &files;
   w->Draft->SetPause(50);
   GoToPage(pgFileInfo1);
   Type(w->FName, "grid.zip");
@@ -158,7 +158,7 @@ TEST_F(UploadDraft, a_failed_write_is_named_on_the_last_page_and_tried_again) {
   EXPECT_TRUE(w->Draft->Problem().empty());
   GoToPage(pgCreate);
   EXPECT_FALSE(w->UploadCheckList->findChild<QLabel*>("DraftProblem"));
-  w->FileSystem = &RealFileSystem();
+  w->Files = &RealFileSystem();
 }
 
 TEST_F(UploadDraft, a_state_folder_that_cannot_be_made_is_a_failed_write) {

@@ -13,24 +13,24 @@ class UploadModelControlsTest : public WindowTest {};
 TEST_F(UploadModelControlsTest, every_key_of_the_table_has_its_control_as_the_table_says) {
   OpenWindow();
   std::set<QWidget*> controls;
-  for (const TUploadKey& key : kUploadKeys) {
+  for (const UploadKeyRow& key : kUploadKeys) {
     SCOPED_TRACE(key.Key);
     QWidget* control = w->ControlOfField(key.Field);
     ASSERT_NE(control, nullptr);
     EXPECT_TRUE(controls.insert(control).second) << "a second field shown by the same control";
     EXPECT_TRUE(w->Notebook->Page(key.Page)->isAncestorOf(control));
     if (qobject_cast<TEdit*>(control)) {
-      EXPECT_EQ(key.Kind, TUploadKeyKind::Text);
+      EXPECT_EQ(key.Kind, UploadKeyKind::Text);
     } else if (qobject_cast<TMemo*>(control)) {
-      EXPECT_EQ(key.Kind, TUploadKeyKind::Joined);
+      EXPECT_EQ(key.Kind, UploadKeyKind::Joined);
     } else if (auto* list = qobject_cast<TComboBox*>(control)) {
-      EXPECT_EQ(key.Kind, TUploadKeyKind::Choice);
+      EXPECT_EQ(key.Kind, UploadKeyKind::Choice);
       std::vector<std::string> items;
       for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i).toStdString());
       EXPECT_EQ(items, ChoiceItems(key.Field));
     } else {
       EXPECT_NE(qobject_cast<TCheckBox*>(control), nullptr);
-      EXPECT_EQ(key.Kind, TUploadKeyKind::Flag);
+      EXPECT_EQ(key.Kind, UploadKeyKind::Flag);
     }
   }
 }

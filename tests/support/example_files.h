@@ -44,7 +44,7 @@ inline std::vector<ExampleKey> ExampleFixedKeys() {
   const UploadInfo info = ExampleUploadInfo();
   std::vector<ExampleKey> keys;
   for (std::size_t i = 0; i < kUploadKeyCount + kUploaderKeyCount; ++i) {
-    const TUploadKey& row = kUploadKeys[i];
+    const UploadKeyRow& row = kUploadKeys[i];
     keys.push_back({row.Section, row.Key, FileValue(info, row.Field)});
   }
   return keys;
@@ -54,8 +54,8 @@ inline const std::vector<ExampleKey> kExampleFixedKeys = ExampleFixedKeys();
 // The example's one NetSales entry.
 inline std::vector<ExampleKey> ExampleNetSalesKeys() {
   const NetSaleEntry entry = ExampleUploadInfo().NetSales.at(0);
-  return {{NetSaleSection(1), UploadKey(TUploadField::NetSaleID).Key, entry.ID},
-          {NetSaleSection(1), UploadKey(TUploadField::NetSaleInfo).Key, entry.Info}};
+  return {{NetSaleSection(1), UploadKey(UploadField::NetSaleID).Key, entry.ID},
+          {NetSaleSection(1), UploadKey(UploadField::NetSaleInfo).Key, entry.Info}};
 }
 inline const std::vector<ExampleKey> kExampleNetSalesKeys = ExampleNetSalesKeys();
 

@@ -12,7 +12,7 @@
 
 #include "core/file_system.h"
 
-class FaultyFileSystem : public TFileSystem {
+class FaultyFileSystem : public FileSystem {
  public:
   int failingWrite = 0;  // the n-th Write from now fails (counted from 1); 0: none
   // The n-th Write from now writes only the first half of its bytes, as a full disk
@@ -42,29 +42,29 @@ class FaultyFileSystem : public TFileSystem {
     if (flags & O_CREAT) created.push_back(path);
     const bool readsFile = (flags & O_ACCMODE) == O_RDONLY && !(flags & O_DIRECTORY);
     if (readsFile && ++readOpens == failingReadOpen) return Fail(EACCES);
-    return TFileSystem::Open(path, flags, mode);
+    return FileSystem::Open(path, flags, mode);
   }
   ssize_t Read(int fd, void* data, std::size_t size) override {
     if (++reads == failingRead) return Fail(EIO);
-    return TFileSystem::Read(fd, data, readSize > 0 ? std::min(size, readSize) : size);
+    return FileSystem::Read(fd, data, readSize > 0 ? std::min(size, readSize) : size);
   }
   ssize_t Write(int fd, const void* data, std::size_t size) override {
     if (beforeWrite) beforeWrite();
     ++writes;
     if (writes == failingWrite || (shortWrite > 0 && writes == shortWrite + 1)) return Fail(ENOSPC);
-    if (writes == shortWrite) return TFileSystem::Write(fd, data, size / 2);
-    return TFileSystem::Write(fd, data, size);
+    if (writes == shortWrite) return FileSystem::Write(fd, data, size / 2);
+    return FileSystem::Write(fd, data, size);
   }
   int Close(int fd) override {
-    const int closed = TFileSystem::Close(fd);
+    const int closed = FileSystem::Close(fd);
     return failClose ? Fail(EIO) : closed;
   }
-  int Fsync(int fd) override { return failFsync ? Fail(EIO) : TFileSystem::Fsync(fd); }
+  int Fsync(int fd) override { return failFsync ? Fail(EIO) : FileSystem::Fsync(fd); }
   int Fchmod(int fd, mode_t mode) override {
-    return failFchmod ? Fail(EPERM) : TFileSystem::Fchmod(fd, mode);
+    return failFchmod ? Fail(EPERM) : FileSystem::Fchmod(fd, mode);
   }
   int Rename(const char* from, const char* to) override {
-    return failRename ? Fail(EXDEV) : TFileSystem::Rename(from, to);
+    return failRename ? Fail(EXDEV) : FileSystem::Rename(from, to);
   }
 
  private:
