@@ -317,11 +317,13 @@ int WriteCommand::Run() {
   // What OUT holds, checked as --check checks it; and what FILE held that OUT could not
   // take and no change mended, unless the check of OUT names the same again.
   const std::string outName = OutputName();
+  // A dry run without OUT names FILE: a line is then one of FILE's, where it has the key.
+  const bool namedAfterFile = command_.DryRun && !command_.Output;
   FileText written;
   written.Text = bytes;
   std::vector<UploadFinding> unkeptOfOutput;
-  std::vector<PlacedFinding> all =
-      Placed(outName, bytes, CheckFileText(outName, written, &unkeptOfOutput));
+  std::vector<PlacedFinding> all = Placed(outName, namedAfterFile ? fileText : bytes,
+                                          CheckFileText(outName, written, &unkeptOfOutput));
   std::vector<UploadFinding> lost;
   for (const UploadFinding& finding : StillApplying(fileFindings, opened, info)) {
     const bool namedAgain =

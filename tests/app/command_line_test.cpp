@@ -608,6 +608,16 @@ TEST_F(CommandLineTable, every_command_line_does_what_it_says) {
                 "-:2: error: page 2, File name: The file name has capital letters"),
        {""},
        1},
+      // Without OUT the findings name FILE, at FILE's own lines: none where it lacks the key.
+      {"a dry run without OUT names FILE's lines",
+       {"--set", "Version=1.2", "--dry-run", "--profile", "{D}/other.ini", "-"},
+       Matching("^(.*\n)*Version: 1\\.1 \u2192 1\\.2\n(.*\n)*"
+                "-:2: error: page 2, File name: The file name has capital letters.*\n"
+                "-: error: page 3, File status: No file status is chosen"),
+       {""},
+       1,
+       {},
+       In("[ZIQ upload]\r\nFilename=MyGrid.zip\r\nVersion=1.1\r\n")},
       // The change list's words are the last page's; its lines come before the findings.
       {"a dry run over FILE",
        {"--set", "Version=1.2", "--dry-run", "--output", "{D}/good.inf", "{D}/good.inf"},
