@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "core/file_text.h"
 #include "core/net_sales.h"
 #include "platform/services.h"
 #include "window/about_box.h"
@@ -85,6 +86,24 @@ int main(int argc, char** argv) {
     QApplication::processEvents();  // a scroll area shows its scroll bar from the event loop
     ok &= Save(&window, out + "/page10-after-save.png");
     window.AfterSaveLabel->Hide();
+
+    // A file opened again for the next release: what changed since, above the check's
+    // findings, and the note on a line no field shows.
+    const std::string opened = programDir.filePath("mygrid.inf").toStdString();
+    QFile file(QString::fromStdString(opened));
+    file.open(QIODevice::WriteOnly);
+    file.write(
+        "[ZIQ upload]\r\nFilename=mygrid.zip\r\nVersion=1.1\r\nFile Status=Freeware\r\n"
+        "Full Source=Included\r\nCategory=Visible Components\r\n"
+        "Description=String grid with sorting and column filters.\r\n; hand-edited\r\n"
+        "[NetSales_1]\r\nID=GRID-PRO\r\nInfo=Professional edition.\r\n");
+    file.close();
+    window.OpenUploadInfoFile(opened, ReadFileText(opened));
+    window.FileVersion->SetText("1.2");
+    window.NetSales->AddItem("GRID-LITE", "Lite edition.");
+    window.Notebook->SetPageIndex(0);
+    window.Notebook->SetPageIndex(10);
+    ok &= Save(&window, out + "/page10-changes.png");
 
     TFormAbout about(&window);
     about.show();
