@@ -83,7 +83,7 @@ TEST(CommandLine, help_and_version_print_and_a_usage_error_says_what_went_wrong)
             "quillbox: unknown option '--bogus'\nTry 'quillbox --help' for more information.\n");
 }
 
-class FileAtStartTest : public UploadInfoTest {
+class FileAtStart : public UploadInfoTest {
  protected:
   // Starts the window as the program does with FILE on its command line.
   void StartWith(const std::optional<std::string>& file) {
@@ -98,7 +98,7 @@ class FileAtStartTest : public UploadInfoTest {
   }
 };
 
-TEST_F(FileAtStartTest, a_file_given_at_start_fills_the_fields_as_open_does) {
+TEST_F(FileAtStart, a_file_given_at_start_fills_the_fields_as_open_does) {
   const std::string path = ExampleFile();
   WriteProfile(kExampleProfile);
   StartWith(path);
@@ -114,7 +114,7 @@ TEST_F(FileAtStartTest, a_file_given_at_start_fills_the_fields_as_open_does) {
   EXPECT_EQ(LastProposal(), path);
 }
 
-TEST_F(FileAtStartTest, a_name_relative_to_the_working_folder_opens_as_a_whole_path) {
+TEST_F(FileAtStart, a_name_relative_to_the_working_folder_opens_as_a_whole_path) {
   const std::string path = ExampleFile();
   WriteProfile(kExampleProfile);
   const std::filesystem::path before = std::filesystem::current_path();
@@ -125,7 +125,7 @@ TEST_F(FileAtStartTest, a_name_relative_to_the_working_folder_opens_as_a_whole_p
   EXPECT_EQ(w->SaveDialog1->FileName, path);
 }
 
-TEST_F(FileAtStartTest, on_a_first_run_the_file_opens_and_the_lock_still_holds) {
+TEST_F(FileAtStart, on_a_first_run_the_file_opens_and_the_lock_still_holds) {
   StartWith(ExampleFile());
   ASSERT_EQ(dialogs->messages.size(), 1u);
   EXPECT_EQ(dialogs->messages[0].Text.rfind("Please do save uploader information first.", 0), 0u);
@@ -136,7 +136,7 @@ TEST_F(FileAtStartTest, on_a_first_run_the_file_opens_and_the_lock_still_holds) 
   EXPECT_EQ(w->AuthorName->Text(), "") << "opening a file never touches the profile";
 }
 
-TEST_F(FileAtStartTest, a_file_that_cannot_be_read_is_named_and_the_fields_stay_empty) {
+TEST_F(FileAtStart, a_file_that_cannot_be_read_is_named_and_the_fields_stay_empty) {
   const struct {
     std::string path;
     std::string reason;
@@ -161,9 +161,9 @@ TEST_F(FileAtStartTest, a_file_that_cannot_be_read_is_named_and_the_fields_stay_
   }
 }
 
-using FileDropTest = UploadInfoTest;
+using FileDrop = UploadInfoTest;
 
-TEST_F(FileDropTest, an_inf_file_dropped_on_an_edit_opens_as_open_does) {
+TEST_F(FileDrop, an_inf_file_dropped_on_an_edit_opens_as_open_does) {
   const std::string path = TempPath("MyGrid.INF");
   WriteBytes(path, kExampleFile);
   OpenWithProfile();
@@ -177,7 +177,7 @@ TEST_F(FileDropTest, an_inf_file_dropped_on_an_edit_opens_as_open_does) {
   EXPECT_EQ(w->SaveDialog1->FileName, path);
 }
 
-TEST_F(FileDropTest, other_drops_are_left_to_the_controls) {
+TEST_F(FileDrop, other_drops_are_left_to_the_controls) {
   const std::string inf = TempPath("a.inf"), zip = TempPath("a.zip");
   WriteBytes(inf, kExampleFile);
   WriteBytes(zip, "PK");
@@ -188,7 +188,7 @@ TEST_F(FileDropTest, other_drops_are_left_to_the_controls) {
   ExpectClearedFields(-1);
 }
 
-TEST_F(FileDropTest, a_dropped_file_that_is_gone_is_named_and_the_fields_stay) {
+TEST_F(FileDrop, a_dropped_file_that_is_gone_is_named_and_the_fields_stay) {
   OpenWithProfile();
   GoToPage(2);
   Type(w->FName, "typed.zip");

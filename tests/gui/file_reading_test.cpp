@@ -28,9 +28,9 @@ bool Holds(const std::vector<std::string>& sentences, const std::string& sentenc
 }
 }  // namespace
 
-using FileReadingTest = UploadInfoTest;
+using FileReading = UploadInfoTest;
 
-TEST_F(FileReadingTest, a_utf8_file_with_a_mark_opens_with_its_text_and_saves_as_windows_1252) {
+TEST_F(FileReading, a_utf8_file_with_a_mark_opens_with_its_text_and_saves_as_windows_1252) {
   OpenWithProfile();
   const std::string path = TempPath("utf8.inf");
   WriteBytes(path,
@@ -78,7 +78,7 @@ TEST_F(FileReadingTest, a_utf8_file_with_a_mark_opens_with_its_text_and_saves_as
 // What is no upload file, or cannot be converted, is refused by Open, by a drop and when
 // named at start, with the fields, the list, the save dialog's name and the unsaved
 // changes as they were.
-TEST_F(FileReadingTest, a_file_that_is_no_upload_file_is_refused_and_every_field_stays) {
+TEST_F(FileReading, a_file_that_is_no_upload_file_is_refused_and_every_field_stays) {
   const struct {
     const char* name;
     std::string bytes;
@@ -123,7 +123,7 @@ TEST_F(FileReadingTest, a_file_that_is_no_upload_file_is_refused_and_every_field
 
 // Faults of the disk or of a file changed meanwhile, injected under the window: a read
 // that fails is a refusal, never a file that reads as empty.
-TEST_F(FileReadingTest, a_read_that_fails_part_way_leaves_every_field_with_a_message) {
+TEST_F(FileReading, a_read_that_fails_part_way_leaves_every_field_with_a_message) {
   FaultyFileSystem files;
   OpenWithProfile();
   w->Files = &files;
@@ -159,7 +159,7 @@ TEST_F(FileReadingTest, a_read_that_fails_part_way_leaves_every_field_with_a_mes
 
 // An uploader.ini that stands where the profile is looked for but cannot be read is
 // named at start; it is no first run, and a save asks before it replaces it.
-TEST_F(FileReadingTest, a_profile_that_cannot_be_read_is_named_at_start_and_is_no_first_run) {
+TEST_F(FileReading, a_profile_that_cannot_be_read_is_named_at_start_and_is_no_first_run) {
   ASSERT_EQ(mkdir(ProfilePath().c_str(), 0700), 0);
   OpenWindow(false);
   ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(FileReadingTest, a_profile_that_cannot_be_read_is_named_at_start_and_is_n
   EXPECT_TRUE(std::filesystem::is_directory(ProfilePath()));
 }
 
-TEST_F(FileReadingTest, a_profile_read_that_fails_part_way_leaves_the_uploader_fields_empty) {
+TEST_F(FileReading, a_profile_read_that_fails_part_way_leaves_the_uploader_fields_empty) {
   WriteProfile("[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=a@example.net\r\n");
   FaultyFileSystem files;
   files.readSize = 20;  // the first 20 bytes come, then the disk fails

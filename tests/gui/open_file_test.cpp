@@ -25,9 +25,9 @@ std::string WithFlags(const std::string& value) {
 }
 }  // namespace
 
-using OpenFileTest = UploadInfoTest;
+using FileOpen = UploadInfoTest;
 
-TEST_F(OpenFileTest, a_saved_file_opened_after_clearing_restores_every_field) {
+TEST_F(FileOpen, a_saved_file_opened_after_clearing_restores_every_field) {
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("mygrid.inf");
@@ -40,7 +40,7 @@ TEST_F(OpenFileTest, a_saved_file_opened_after_clearing_restores_every_field) {
   EXPECT_EQ(w->IniFile, nullptr);
 }
 
-TEST_F(OpenFileTest, multi_line_texts_come_back_as_one_line_and_no_descr_file_as_its_empty_item) {
+TEST_F(FileOpen, multi_line_texts_come_back_as_one_line_and_no_descr_file_as_its_empty_item) {
   OpenWithProfile();
   GoToPage(4);
   Type(w->Description, "Fast");
@@ -62,7 +62,7 @@ TEST_F(OpenFileTest, multi_line_texts_come_back_as_one_line_and_no_descr_file_as
   EXPECT_EQ(w->DescrFile->Text(), "");
 }
 
-TEST_F(OpenFileTest, the_open_dialog_looks_in_the_current_folder_for_existing_inf_files) {
+TEST_F(FileOpen, the_open_dialog_looks_in_the_current_folder_for_existing_inf_files) {
   OpenWithProfile();
   OpenFile(std::nullopt);
 
@@ -77,7 +77,7 @@ TEST_F(OpenFileTest, the_open_dialog_looks_in_the_current_folder_for_existing_in
             unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofCreatePrompt));
 }
 
-TEST_F(OpenFileTest, cancelling_the_open_dialog_changes_nothing) {
+TEST_F(FileOpen, cancelling_the_open_dialog_changes_nothing) {
   OpenWithProfile();
   FillExampleFields();
   OpenFile(std::nullopt, mrNo);
@@ -88,7 +88,7 @@ TEST_F(OpenFileTest, cancelling_the_open_dialog_changes_nothing) {
   EXPECT_EQ(LastProposal(), "mygrid.inf");
 }
 
-TEST_F(OpenFileTest, opening_keeps_the_page_the_after_save_label_and_the_uploader_fields) {
+TEST_F(FileOpen, opening_keeps_the_page_the_after_save_label_and_the_uploader_fields) {
   OpenWithProfile(
       "[Uploader]\r\nAuthor name=Own Name\r\nAuthor E-mail=own@example.net\r\n"
       "Author URL=http://own.example.net/\r\n");
@@ -109,7 +109,7 @@ TEST_F(OpenFileTest, opening_keeps_the_page_the_after_save_label_and_the_uploade
   ExpectExampleFields();
 }
 
-TEST_F(OpenFileTest, choice_values_in_another_letter_case_select_the_item_and_save_its_own_text) {
+TEST_F(FileOpen, choice_values_in_another_letter_case_select_the_item_and_save_its_own_text) {
   OpenWithProfile();
   const std::string path = TempPath("case.inf");
   WriteBytes(path, UploadSection("File Status=freeWARE\r\nFull Source=not included\r\n"
@@ -130,7 +130,7 @@ TEST_F(OpenFileTest, choice_values_in_another_letter_case_select_the_item_and_sa
   EXPECT_NE(bytes.find("\r\nAdditional info=HTML file ( extension htm )\r\n"), std::string::npos);
 }
 
-TEST_F(OpenFileTest, unknown_choice_values_leave_no_selection_and_save_empty) {
+TEST_F(FileOpen, unknown_choice_values_leave_no_selection_and_save_empty) {
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("unknown.inf");
@@ -149,7 +149,7 @@ TEST_F(OpenFileTest, unknown_choice_values_leave_no_selection_and_save_empty) {
   EXPECT_NE(bytes.find("\r\nAdditional info=\r\n"), std::string::npos);
 }
 
-TEST_F(OpenFileTest, only_a_capital_y_ticks_a_box) {
+TEST_F(FileOpen, only_a_capital_y_ticks_a_box) {
   OpenWithProfile();
   struct Case {
     std::string value;
@@ -168,7 +168,7 @@ TEST_F(OpenFileTest, only_a_capital_y_ticks_a_box) {
   }
 }
 
-TEST_F(OpenFileTest, missing_keys_give_empty_fields_and_the_empty_description_file_item) {
+TEST_F(FileOpen, missing_keys_give_empty_fields_and_the_empty_description_file_item) {
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("sparse.inf");
@@ -184,7 +184,7 @@ TEST_F(OpenFileTest, missing_keys_give_empty_fields_and_the_empty_description_fi
             std::string::npos);
 }
 
-TEST_F(OpenFileTest, opening_a_missing_file_clears_the_fields_and_the_save_dialog_takes_its_name) {
+TEST_F(FileOpen, opening_a_missing_file_clears_the_fields_and_the_save_dialog_takes_its_name) {
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("not-there.inf");
@@ -199,7 +199,7 @@ TEST_F(OpenFileTest, opening_a_missing_file_clears_the_fields_and_the_save_dialo
   EXPECT_EQ(LastProposal(), path);
 }
 
-TEST_F(OpenFileTest, values_longer_than_the_typing_limits_are_shown_and_saved_whole) {
+TEST_F(FileOpen, values_longer_than_the_typing_limits_are_shown_and_saved_whole) {
   OpenWithProfile();
   const std::string fname(30, 'f');
   const std::string replaces(60, 'r');
@@ -228,7 +228,7 @@ TEST_F(OpenFileTest, values_longer_than_the_typing_limits_are_shown_and_saved_wh
   EXPECT_NE(bytes.find("\r\nID=" + id + "\r\n"), std::string::npos);
 }
 
-TEST_F(OpenFileTest, a_value_longer_than_255_characters_is_cut_to_255) {
+TEST_F(FileOpen, a_value_longer_than_255_characters_is_cut_to_255) {
   OpenWithProfile();
   std::string words;
   while (words.size() < 300) words += "word" + std::to_string(words.size()) + " ";
@@ -246,7 +246,7 @@ TEST_F(OpenFileTest, a_value_longer_than_255_characters_is_cut_to_255) {
   EXPECT_NE(bytes.find("\r\nNote=" + words.substr(0, 255) + "\r\n"), std::string::npos);
 }
 
-TEST_F(OpenFileTest, a_file_url_shows_the_link_panel_and_an_empty_one_hides_it) {
+TEST_F(FileOpen, a_file_url_shows_the_link_panel_and_an_empty_one_hides_it) {
   OpenWithProfile();
   const std::string linked = TempPath("linked.inf");
   WriteBytes(linked, UploadSection("Filename=mygrid.zip\r\nFileURL=ftp://example.net/pub/\r\n"));
@@ -264,7 +264,7 @@ TEST_F(OpenFileTest, a_file_url_shows_the_link_panel_and_an_empty_one_hides_it) 
   EXPECT_EQ(w->FileURL->Text(), "");
 }
 
-TEST_F(OpenFileTest, a_pledge_to_send_sources_ticks_support_and_shows_the_picture) {
+TEST_F(FileOpen, a_pledge_to_send_sources_ticks_support_and_shows_the_picture) {
   OpenWithProfile();
   const std::string path = TempPath("support.inf");
   WriteBytes(path, "[ZIQ upload]\r\n[ZIQ Support]\r\nZIQ Support=Y\r\n");
@@ -275,7 +275,7 @@ TEST_F(OpenFileTest, a_pledge_to_send_sources_ticks_support_and_shows_the_pictur
   EXPECT_TRUE(w->SupportImage->isVisible());
 }
 
-TEST_F(OpenFileTest, values_keep_their_blanks_quotes_and_accents_on_the_way_through_a_file) {
+TEST_F(FileOpen, values_keep_their_blanks_quotes_and_accents_on_the_way_through_a_file) {
   OpenWithProfile();
   GoToPage(2);
   TypeText(w->FName, "café.zip");
@@ -301,7 +301,7 @@ TEST_F(OpenFileTest, values_keep_their_blanks_quotes_and_accents_on_the_way_thro
 
 // A file chosen in the open dialog that cannot be read is refused as one named on the
 // command line is; the fields, the save dialog's name and the unsaved changes stay.
-TEST_F(OpenFileTest, a_chosen_file_that_cannot_be_read_is_named_and_every_field_stays) {
+TEST_F(FileOpen, a_chosen_file_that_cannot_be_read_is_named_and_every_field_stays) {
   const struct {
     std::string path;
     std::string reason;
