@@ -26,7 +26,158 @@ std::vector<std::string> CheckSentences(const TUploadCheckList& list) {
 bool Holds(const std::vector<std::string>& sentences, const std::string& sentence) {
   return std::find(sentences.begin(), sentences.end(), sentence) != sentences.end();
 }
+
+// The ways a file reaches the window.
+enum class FileWay { OpenDialog, Drop, NamedAtStart };
+
+// A file that cannot be read, by its name in the test's folder, and why.
+struct Refusal {
+  std::string name;
+  std::string reason;
+  // A missing file in a folder that exists is a new file to the open dialog: it clears
+  // the fields instead.
+  bool refusedByDialog = true;
+  // Given again over unsaved changes.
+  bool overChanges = false;
+};
+
+// Only a single .inf file is taken from a drop; other drops go to the controls.
+bool Refused(FileWay way, const Refusal& r) {
+  if (way == FileWay::OpenDialog) return r.refusedByDialog;
+  if (way == FileWay::Drop) return QString::fromStdString(r.name).endsWith(".inf");
+  return true;
+}
+
+// A file that cannot be read is refused the same way whichever way it comes.
+class RefusingFiles : public UploadInfoTest {
+ protected:
+  // Gives each file the given way and expects it named with its reason and every field
+  // as it was: empty after a start, the saved example otherwise. Over unsaved changes
+  // the rows marked overChanges are given again: the changes stay changes.
+  void ExpectRefused(FileWay way, const std::vector<Refusal>& refusals) {
+    if (way == FileWay::NamedAtStart) {
+      WriteProfile(kExampleProfile);
+      for (const Refusal& r : refusals) {
+        const std::string path = TempPath(r.name);
+        SCOPED_TRACE("named at start: " + path);
+        dialogs->messages.clear();
+        StartWith(path);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].Text, "Unable to open " + path + ": " + r.reason + ".");
+        EXPECT_EQ(dialogs->messages[0].Buttons, unsigned(mbOK));
+        ExpectClearedFields(-1);
+        EXPECT_EQ(w->Notebook->PageIndex(), 0);
+        EXPECT_EQ(w->AuthorName->Text(), "A. Sample");
+        CloseWindow();
+      }
+      return;
+    }
+    OpenWithProfile();
+    FillExampleFields();
+    const std::string saved = TempPath("mygrid.inf");
+    SaveAs(saved);
+    for (const Refusal& r : refusals) {
+      if (!Refused(way, r)) continue;
+      const std::string path = TempPath(r.name);
+      SCOPED_TRACE(path);
+      dialogs->messages.clear();
+      Give(way, path);
+      ASSERT_EQ(dialogs->messages.size(), 1u);
+      EXPECT_EQ(dialogs->messages[0].Text, "Unable to open " + path + ": " + r.reason + ".");
+      EXPECT_EQ(dialogs->messages[0].Buttons, unsigned(mbOK));
+      ExpectExampleFields();
+      EXPECT_EQ(w->SaveDialog1->FileName, saved);
+    }
+
+    // Changes not saved stay changes: closing still asks about them. Open asks about
+    // them before its dialog; a drop reads the file first and asks only if it can.
+    GoToPage(2);
+    Retype(w->FName, "typed.zip");
+    for (const Refusal& r : refusals) {
+      if (!Refused(way, r) || !r.overChanges) continue;
+      const std::string path = TempPath(r.name);
+      SCOPED_TRACE("over changes: " + path);
+      dialogs->messages.clear();
+      Give(way, path, mrNo);
+      ASSERT_EQ(dialogs->messages.size(), way == FileWay::OpenDialog ? 2u : 1u);
+      EXPECT_EQ(dialogs->messages.back().Text.rfind("Unable to open " + path + ": ", 0), 0u);
+      EXPECT_EQ(w->FName->Text(), "typed.zip");
+      EXPECT_TRUE(w->UploadChanged());
+    }
+  }
+
+  // Gives the file to the open dialog, whose question over changes gets saveChanges, or
+  // drops it on the window.
+  void Give(FileWay way, const std::string& path, std::optional<int> saveChanges = {}) {
+    if (way == FileWay::OpenDialog)
+      OpenFile(path, saveChanges);
+    else
+      EXPECT_TRUE(Drop(w, {QString::fromStdString(path)}));
+  }
+};
+
+class RefusedFile : public RefusingFiles, public ::testing::WithParamInterface<FileWay> {};
+
+const char* NameOf(FileWay way) {
+  switch (way) {
+    case FileWay::OpenDialog:
+      return "OpenDialog";
+    case FileWay::Drop:
+      return "Drop";
+    case FileWay::NamedAtStart:
+      return "NamedAtStart";
+  }
+  return "";
+}
+
+void PrintTo(FileWay way, std::ostream* out) {
+  *out << NameOf(way);
+}
+
+std::string NameOfWay(const ::testing::TestParamInfo<FileWay>& info) {
+  return NameOf(info.param);
+}
 }  // namespace
+
+TEST_P(RefusedFile, a_file_that_cannot_be_read_is_named_and_the_fields_stay) {
+  ASSERT_EQ(mkdir(TempPath("folder.inf").c_str(), 0700), 0);
+  ASSERT_EQ(mkfifo(TempPath("pipe.inf").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("loop.inf", TempPath("loop.inf").c_str()), 0);
+  ExpectRefused(GetParam(), {{"missing.inf", "No such file or directory", false, true},
+                             {"", "Is a directory"},
+                             {"folder.inf", "Is a directory", true, true},
+                             {"missing/mygrid.inf", "No such file or directory"},
+                             {"missing/folder/mygrid.inf", "No such file or directory"},
+                             // A named pipe would block the window until something wrote to it.
+                             {"pipe.inf", "Not a regular file"},
+                             {"loop.inf", "Too many levels of symbolic links"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, RefusedFile,
+                         ::testing::Values(FileWay::OpenDialog, FileWay::Drop,
+                                           FileWay::NamedAtStart),
+                         NameOfWay);
+
+// A file the user may not read. Permission bits do not stop root: the test runs as an
+// unprivileged user through run_unprivileged.sh.
+class UnreadableFile : public RefusingFiles {
+ protected:
+  void SetUp() override {
+    UploadInfoTest::SetUp();
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file; see run_unprivileged.sh";
+  }
+};
+
+TEST_F(UnreadableFile, opening_dropping_or_naming_it_at_start_is_refused_and_the_fields_stay) {
+  const std::string path = TempPath("secret.inf");
+  WriteBytes(path, kExampleFile);
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  for (FileWay way : {FileWay::OpenDialog, FileWay::Drop, FileWay::NamedAtStart}) {
+    SCOPED_TRACE(NameOf(way));
+    ExpectRefused(way, {{"secret.inf", "Permission denied", true, true}});
+    if (w) CloseWindow();
+  }
+}
 
 using FileReading = UploadInfoTest;
 

@@ -1,8 +1,5 @@
 // Opening an upload information file: what comes back into the fields, and how values
 // the program never writes are taken.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "core/net_sales.h"
 #include "upload_info_steps.h"
 
@@ -62,20 +59,49 @@ TEST_F(FileOpen, multi_line_texts_come_back_as_one_line_and_no_descr_file_as_its
   EXPECT_EQ(w->DescrFile->Text(), "");
 }
 
-TEST_F(FileOpen, the_open_dialog_looks_in_the_current_folder_for_existing_inf_files) {
+// What each file dialog is asked for: the open dialog looks in the current folder for
+// existing .inf files; the save dialog offers .inf files and asks before overwriting.
+struct DialogRequest {
+  const char* name;
+  bool save;
+  std::string initialDir;
+  unsigned options;
+};
+
+void PrintTo(const DialogRequest& request, std::ostream* out) {
+  *out << request.name;
+}
+
+class FileDialogRequest : public UploadInfoTest,
+                          public ::testing::WithParamInterface<DialogRequest> {};
+
+TEST_P(FileDialogRequest, each_dialog_asks_for_inf_files_as_its_command_needs) {
+  const DialogRequest& expected = GetParam();
   OpenWithProfile();
-  OpenFile(std::nullopt);
+  if (expected.save)
+    SaveAs(std::nullopt);
+  else
+    OpenFile(std::nullopt);
 
   ASSERT_EQ(dialogs->fileDialogs.size(), 1u);
   const TFileDialogRequest& request = dialogs->fileDialogs.back();
-  EXPECT_FALSE(request.Save);
+  EXPECT_EQ(request.Save, expected.save);
   EXPECT_EQ(request.Filter, "Information (*.inf)|*.inf");
   EXPECT_EQ(request.DefaultExt, "inf");
-  EXPECT_EQ(request.InitialDir, ".");
+  EXPECT_EQ(request.InitialDir, expected.initialDir);
   EXPECT_EQ(request.FileName, "*.inf");
-  EXPECT_EQ(request.Options,
-            unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofCreatePrompt));
+  EXPECT_EQ(request.Options, expected.options);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachDialog, FileDialogRequest,
+    ::testing::Values(DialogRequest{"Open", false, ".",
+                                    unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist |
+                                             ofCreatePrompt)},
+                      DialogRequest{"Save", true, "", unsigned(ofOverwritePrompt)}),
+    [](const ::testing::TestParamInfo<DialogRequest>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(FileOpen, cancelling_the_open_dialog_changes_nothing) {
   OpenWithProfile();
@@ -297,66 +323,4 @@ TEST_F(FileOpen, values_keep_their_blanks_quotes_and_accents_on_the_way_through_
   EXPECT_EQ(w->Replaces->Text(), "  two  blanks  ");
   EXPECT_EQ(w->FileVersion->text(), "\"1.1\" ©");
   EXPECT_EQ(w->d10a->Text(), "d10=free;x/a.zip");
-}
-
-// A file chosen in the open dialog that cannot be read is refused as one named on the
-// command line is; the fields, the save dialog's name and the unsaved changes stay.
-TEST_F(FileOpen, a_chosen_file_that_cannot_be_read_is_named_and_every_field_stays) {
-  const struct {
-    std::string path;
-    std::string reason;
-  } cases[] = {{TempPath("folder.inf"), "Is a directory"},
-               {TempPath("pipe.inf"), "Not a regular file"},
-               {TempPath("loop.inf"), "Too many levels of symbolic links"},
-               {TempPath("missing/mygrid.inf"), "No such file or directory"}};
-  ASSERT_EQ(mkdir(TempPath("folder.inf").c_str(), 0700), 0);
-  ASSERT_EQ(mkfifo(TempPath("pipe.inf").c_str(), 0600), 0);
-  ASSERT_EQ(symlink("loop.inf", TempPath("loop.inf").c_str()), 0);
-  OpenWithProfile();
-  FillExampleFields();
-  const std::string saved = TempPath("mygrid.inf");
-  SaveAs(saved);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    dialogs->messages.clear();
-    OpenFile(c.path);
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].Text, "Unable to open " + c.path + ": " + c.reason + ".");
-    EXPECT_EQ(dialogs->messages[0].Buttons, unsigned(mbOK));
-    ExpectExampleFields();
-    EXPECT_EQ(w->SaveDialog1->FileName, saved);
-  }
-
-  // Changes not saved stay changes: closing still asks about them.
-  GoToPage(2);
-  Retype(w->FName, "typed.zip");
-  OpenFile(TempPath("folder.inf"), mrNo);
-  EXPECT_EQ(w->FName->Text(), "typed.zip");
-  EXPECT_TRUE(w->UploadChanged());
-}
-
-// A file the user may not read. Permission bits do not stop root: the test runs as an
-// unprivileged user through run_unprivileged.sh.
-class UnreadableFile : public UploadInfoTest {
- protected:
-  void SetUp() override {
-    UploadInfoTest::SetUp();
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file; see run_unprivileged.sh";
-  }
-};
-
-TEST_F(UnreadableFile, opening_or_dropping_it_is_refused_and_the_fields_stay) {
-  const std::string path = TempPath("secret.inf");
-  WriteBytes(path, kExampleFile);
-  ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  OpenWithProfile();
-  GoToPage(2);
-  Type(w->FName, "typed.zip");
-  OpenFile(path, mrNo);
-  EXPECT_TRUE(Drop(w, {QString::fromStdString(path)}));
-  ASSERT_EQ(dialogs->messages.size(), 3u);  // the question of Open, then two refusals
-  for (int i : {1, 2})
-    EXPECT_EQ(dialogs->messages[i].Text, "Unable to open " + path + ": Permission denied.");
-  EXPECT_EQ(w->FName->Text(), "typed.zip");
-  EXPECT_TRUE(w->UploadChanged());
 }

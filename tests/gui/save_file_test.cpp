@@ -21,20 +21,6 @@ TEST_F(SaveFile, filling_the_fields_and_saving_writes_the_example_file_byte_for_
   EXPECT_TRUE(dialogs->messages.empty());
 }
 
-TEST_F(SaveFile, the_save_dialog_offers_inf_files_and_asks_before_overwriting) {
-  OpenWithProfile();
-  SaveAs(std::nullopt);
-
-  ASSERT_EQ(dialogs->fileDialogs.size(), 1u);
-  const TFileDialogRequest& request = dialogs->fileDialogs.back();
-  EXPECT_TRUE(request.Save);
-  EXPECT_EQ(request.Filter, "Information (*.inf)|*.inf");
-  EXPECT_EQ(request.DefaultExt, "inf");
-  EXPECT_EQ(request.InitialDir, "");
-  EXPECT_EQ(request.Options, unsigned(ofOverwritePrompt));
-  EXPECT_EQ(request.FileName, "*.inf");
-}
-
 TEST_F(SaveFile, cancelling_the_save_dialog_writes_nothing_and_keeps_the_proposal) {
   OpenWithProfile();
   FillExampleFields();

@@ -1,6 +1,6 @@
 // Starting the program: the window's first state, with and without a profile.
-#include "harness.h"
 #include "core/net_sales.h"
+#include "harness.h"
 
 using Startup = WindowTest;
 
