@@ -1,5 +1,6 @@
 // The command line: options that print and end, a file opened at start as Open opens
-// one, and an upload information file dropped on the window.
+// one, and an upload information file dropped on the window. A file that cannot be
+// read is refused alike on each way in (file_reading_test.cpp).
 #include "app/command_line.h"
 
 #include <filesystem>

@@ -1,5 +1,6 @@
 // Opening an upload information file: what comes back into the fields, and how values
-// the program never writes are taken.
+// the program never writes are taken; what the open and save dialogs are asked for.
+// Files that cannot be read are refused in file_reading_test.cpp, for every way in.
 #include "core/net_sales.h"
 #include "upload_info_steps.h"
 

@@ -1,4 +1,5 @@
 // Saving an upload information file: what is written, the save dialog, cancelling.
+// What the dialog is asked for sits with the open dialog's in open_file_test.cpp.
 #include <filesystem>
 
 #include "core/net_sales.h"
