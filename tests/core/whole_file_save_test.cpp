@@ -150,8 +150,7 @@ TEST_F(WholeFileSaving, a_failure_at_any_step_leaves_the_target_as_it_was) {
   }
 }
 
-TEST_F(WholeFileSaving,
-       a_save_ended_without_commit_or_after_a_failed_write_puts_nothing_in_place) {
+TEST_F(WholeFileSaving, a_save_ended_without_commit_or_after_a_failed_write_puts_nothing_in_place) {
   WriteBytes(path, kOldFile);
   {
     WholeFileSave save(path);

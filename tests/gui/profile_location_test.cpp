@@ -92,8 +92,7 @@ TEST_F(ProfileLocation, a_writable_program_folder_keeps_the_profile_beside_the_p
   ExpectSecondStartLoads();
 }
 
-TEST_F(ProfileLocation,
-       a_profile_beside_the_program_wins_over_one_in_the_configuration_folder) {
+TEST_F(ProfileLocation, a_profile_beside_the_program_wins_over_one_in_the_configuration_folder) {
   std::filesystem::create_directories(ConfigFolder() + "/quillbox");
   WriteBytes(ConfigProfilePath(), "[Uploader]\r\nAuthor name=From the configuration folder\r\n");
   WriteProfile("[Uploader]\r\nAuthor name=Beside the program\r\n");
