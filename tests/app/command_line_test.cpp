@@ -122,7 +122,7 @@ std::string Replaced(std::string text, const std::string& folder) {
   return text;
 }
 
-class CommandLineTable : public ::testing::Test {
+class Commands : public ::testing::Test {
  protected:
   // Runs one case in a fresh folder holding the program and the fixtures.
   void Check(const CommandCase& c) {
@@ -188,7 +188,7 @@ std::string FlawedFindings(const std::string& file) {
          "each product its own, or delete the one too many.\n";
 }
 
-TEST_F(CommandLineTable, every_command_line_does_what_it_says) {
+TEST_F(Commands, every_command_line_does_what_it_says) {
   const std::string good = kExampleFile;
   const std::vector<CommandCase> cases = {
       // Parsing: any order, --opt=VALUE, "--", usage errors in one line and a hint.
@@ -629,7 +629,7 @@ TEST_F(CommandLineTable, every_command_line_does_what_it_says) {
   for (const CommandCase& c : cases) Check(c);
 }
 
-TEST_F(CommandLineTable, a_refused_value_writes_nothing_and_says_why_in_one_line) {
+TEST_F(Commands, a_refused_value_writes_nothing_and_says_why_in_one_line) {
   struct Refused {
     std::string setting, why;
   };
@@ -677,7 +677,7 @@ TEST_F(CommandLineTable, a_refused_value_writes_nothing_and_says_why_in_one_line
 }
 
 // With several files the worst status counts, whatever their order.
-TEST_F(CommandLineTable, a_check_of_several_files_gives_the_worst_status_in_any_order) {
+TEST_F(Commands, a_check_of_several_files_gives_the_worst_status_in_any_order) {
   struct Kind {
     std::string file;
     int status;
@@ -719,7 +719,7 @@ void ExpectFindingObject(const JsonValue& object) {
   EXPECT_FALSE(object["sentence"].String.empty());
 }
 
-TEST_F(CommandLineTable, json_objects_hold_the_documented_members) {
+TEST_F(Commands, json_objects_hold_the_documented_members) {
   TempFolder folder;
   // A name that JSON must escape: a quote, a backslash, a tab and a byte that is not UTF-8.
   const std::string flawed = folder.File("fl\"aw\\ed\t\xff.inf"),

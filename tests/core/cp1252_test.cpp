@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(core_cp1252, every_byte_decodes_to_its_own_character_and_encodes_back) {
+TEST(Cp1252, every_byte_decodes_to_its_own_character_and_encodes_back) {
   std::set<char32_t> seen;
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t ch = cp1252::Decode(static_cast<unsigned char>(byte));
@@ -16,7 +16,7 @@ TEST(core_cp1252, every_byte_decodes_to_its_own_character_and_encodes_back) {
   }
 }
 
-TEST(core_cp1252, bytes_map_to_their_characters) {
+TEST(Cp1252, bytes_map_to_their_characters) {
   const struct {
     unsigned char byte;
     char32_t ch;
@@ -29,14 +29,14 @@ TEST(core_cp1252, bytes_map_to_their_characters) {
   for (const auto& c : cases) EXPECT_EQ(cp1252::Decode(c.byte), c.ch) << int{c.byte};
 }
 
-TEST(core_cp1252, characters_outside_the_code_page_cannot_be_encoded) {
+TEST(Cp1252, characters_outside_the_code_page_cannot_be_encoded) {
   for (char32_t ch : {char32_t{0x80}, char32_t{0x9F}, char32_t{0x100}, char32_t{0x20AD},
                       char32_t{0xFFFD}, char32_t{0x1F600}}) {
     EXPECT_FALSE(cp1252::CanEncode(ch)) << std::hex << ch;
   }
 }
 
-TEST(core_cp1252, all_bytes_go_through_utf8_and_back_unchanged) {
+TEST(Cp1252, all_bytes_go_through_utf8_and_back_unchanged) {
   std::string all;
   for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
   std::string back;
@@ -44,7 +44,7 @@ TEST(core_cp1252, all_bytes_go_through_utf8_and_back_unchanged) {
   EXPECT_EQ(back, all);
 }
 
-TEST(core_cp1252, utf8_converts_to_single_bytes) {
+TEST(Cp1252, utf8_converts_to_single_bytes) {
   std::string out;
   ASSERT_TRUE(
       cp1252::FromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"
@@ -58,7 +58,7 @@ TEST(core_cp1252, utf8_converts_to_single_bytes) {
             "5 \xE2\x80\x9Cok\xE2\x80\x9D");
 }
 
-TEST(core_cp1252, text_it_cannot_hold_is_reported_not_replaced) {
+TEST(Cp1252, text_it_cannot_hold_is_reported_not_replaced) {
   const struct {
     const char* what;
     std::string utf8;

@@ -73,7 +73,7 @@ std::string Utf16(std::u32string_view text, bool bigEndian) {
   return out;
 }
 
-TEST(core_windows_1252_table, every_high_byte_maps_to_its_character_and_back) {
+TEST(Windows1252Table, every_high_byte_maps_to_its_character_and_back) {
   for (int i = 0; i < 128; ++i) {
     const int byte = 0x80 + i;
     const char32_t ch = kHighHalf[i];
@@ -150,9 +150,9 @@ void PrintTo(const FileCase& c, std::ostream* out) {
   *out << c.what;
 }
 
-class core_file_text : public ::testing::TestWithParam<FileCase> {};
+class FileTextReading : public ::testing::TestWithParam<FileCase> {};
 
-TEST_P(core_file_text, reads_converts_or_refuses_the_file) {
+TEST_P(FileTextReading, reads_converts_or_refuses_the_file) {
   const FileCase& c = GetParam();
   TempFolder folder;
   const std::string path = folder.File("upload.inf");
@@ -172,7 +172,7 @@ TEST_P(core_file_text, reads_converts_or_refuses_the_file) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(files, core_file_text, ::testing::ValuesIn(kFiles),
+INSTANTIATE_TEST_SUITE_P(Files, FileTextReading, ::testing::ValuesIn(kFiles),
                          [](const ::testing::TestParamInfo<FileCase>& info) {
                            std::string name;
                            for (const char* c = info.param.what; *c; ++c)
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(files, core_file_text, ::testing::ValuesIn(kFiles),
                          });
 
 // What Open reads of a converted file, Save writes in Windows-1252.
-TEST(core_file_text_saved, a_converted_file_is_saved_in_windows_1252) {
+TEST(FileTextSaved, a_converted_file_is_saved_in_windows_1252) {
   TempFolder folder;
   const std::string path = folder.File("upload.inf");
   WriteBytes(path, std::string("\xEF\xBB\xBF") + kUploadUtf8);
@@ -208,7 +208,7 @@ TEST(core_file_text_saved, a_converted_file_is_saved_in_windows_1252) {
 }
 
 // A read that fails is a refusal with the system's reason, never a shorter or empty text.
-TEST(core_file_text_failures, a_read_that_fails_gives_the_reason_and_no_text) {
+TEST(FileTextFailures, a_read_that_fails_gives_the_reason_and_no_text) {
   TempFolder folder;
   const std::string path = folder.File("upload.inf");
   WriteBytes(path, std::string(1000, 'x').insert(0, "[ZIQ upload]\r\nNote="));
@@ -245,7 +245,7 @@ struct EncodingCase {
   const char* warningStart;  // the check's
 };
 
-TEST(core_file_text_findings, a_converted_file_gives_a_note_and_the_check_a_warning) {
+TEST(FileTextFindings, a_converted_file_gives_a_note_and_the_check_a_warning) {
   const EncodingCase cases[] = {
       {FileEncoding::Utf8WithMark,
        "The file was UTF-8; Save writes Windows-1252, the code page the archive reads.",
@@ -281,7 +281,7 @@ TEST(core_file_text_findings, a_converted_file_gives_a_note_and_the_check_a_warn
 
 // The note speaks of the file, not of a field: it holds whatever the fields become,
 // until the next Open.
-TEST(core_file_text_findings, the_note_holds_while_the_fields_change) {
+TEST(FileTextFindings, the_note_holds_while_the_fields_change) {
   FileText text;
   text.Encoding = FileEncoding::Utf8;
   const auto notes = EncodingFindings(text, false);

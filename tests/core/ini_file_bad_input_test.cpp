@@ -77,7 +77,7 @@ std::vector<BadFile> BadFiles() {
   };
 }
 
-TEST(core_ini_file_bad_input, the_reader_survives_each_bad_file_and_gives_defaults) {
+TEST(IniFileBadInput, the_reader_survives_each_bad_file_and_gives_defaults) {
   TempFolder folder;
   const std::string path = folder.File("bad.ini");
   for (const BadFile& file : BadFiles()) {
@@ -90,7 +90,7 @@ TEST(core_ini_file_bad_input, the_reader_survives_each_bad_file_and_gives_defaul
   }
 }
 
-TEST(core_ini_file_bad_input, a_key_set_in_a_bad_file_reads_back) {
+TEST(IniFileBadInput, a_key_set_in_a_bad_file_reads_back) {
   for (const BadFile& file : BadFiles()) {
     std::string bytes = file.bytes;
     for (const char* section : {"S", "New section"}) {
@@ -108,14 +108,14 @@ TEST(core_ini_file_bad_input, a_key_set_in_a_bad_file_reads_back) {
   }
 }
 
-TEST(core_ini_file_bad_input, a_missing_file_gives_every_default) {
+TEST(IniFileBadInput, a_missing_file_gives_every_default) {
   TempFolder folder;
   TIniFile ini(folder.File("missing.ini"));
   EXPECT_EQ(ini.ReadString("S", "K", "(default)"), "(default)");
   EXPECT_FALSE(std::filesystem::exists(folder.File("missing.ini")));
 }
 
-TEST(core_ini_file_bad_input, a_10_mib_line_is_read_past) {
+TEST(IniFileBadInput, a_10_mib_line_is_read_past) {
   TempFolder folder;
   const std::string path = folder.File("long.ini");
   WriteBytes(path, "[S]\r\nA=" + std::string(10 << 20, 'y') + "\r\nB=2\r\n");

@@ -36,7 +36,7 @@ void SaveWhole(const std::string& path, const std::vector<KeyWrite>& writes) {
   save.Commit();
 }
 
-TEST(core_ini_file, writing_the_example_keys_gives_the_example_file_byte_for_byte) {
+TEST(IniFile, writing_the_example_keys_gives_the_example_file_byte_for_byte) {
   TempFolder folder;
   const std::string path = folder.File("mygrid.inf");
   SaveWhole(path, kExampleInfoFile);
@@ -48,7 +48,7 @@ TEST(core_ini_file, writing_the_example_keys_gives_the_example_file_byte_for_byt
   }
 }
 
-TEST(core_ini_file, writing_the_profile_keys_gives_the_example_profile_byte_for_byte) {
+TEST(IniFile, writing_the_profile_keys_gives_the_example_profile_byte_for_byte) {
   TempFolder folder;
   const std::string path = folder.File("uploader.ini");
   std::vector<KeyWrite> profile;
@@ -59,7 +59,7 @@ TEST(core_ini_file, writing_the_profile_keys_gives_the_example_profile_byte_for_
   EXPECT_EQ(ReadBytes(path), kExampleProfile);
 }
 
-TEST(core_ini_file, opening_reads_and_writes_nothing) {
+TEST(IniFile, opening_reads_and_writes_nothing) {
   TempFolder folder;
   const std::string path = folder.File("later.ini");
   TIniFile ini(path);
@@ -69,7 +69,7 @@ TEST(core_ini_file, opening_reads_and_writes_nothing) {
   EXPECT_EQ(ini.ReadString("S", "K", ""), "written after opening");
 }
 
-TEST(core_ini_file, a_path_with_a_nul_byte_reads_nothing_of_the_file_its_first_part_names) {
+TEST(IniFile, a_path_with_a_nul_byte_reads_nothing_of_the_file_its_first_part_names) {
   TempFolder folder;
   const std::string cut = folder.File("upload.inf");
   WriteBytes(cut, "[S]\r\nK=old\r\n");
@@ -78,7 +78,7 @@ TEST(core_ini_file, a_path_with_a_nul_byte_reads_nothing_of_the_file_its_first_p
 }
 
 // A file is written only whole: an accessor opened on it refuses every write.
-TEST(core_ini_file, an_accessor_opened_by_path_only_reads) {
+TEST(IniFile, an_accessor_opened_by_path_only_reads) {
   TempFolder folder;
   const std::string path = folder.File("read only.ini");
   for (const bool exists : {true, false}) {
@@ -176,7 +176,7 @@ std::string ValueIn(const ini::IniText& text, const std::string& section, const 
   return value;
 }
 
-TEST(core_ini_file, writes_place_sections_and_keys_by_the_table) {
+TEST(IniFile, writes_place_sections_and_keys_by_the_table) {
   for (const PlacementCase& c : kPlacementCases) {
     ini::IniText text;
     text.Assign(c.before);
@@ -191,7 +191,7 @@ TEST(core_ini_file, writes_place_sections_and_keys_by_the_table) {
   }
 }
 
-TEST(core_ini_file, appends_and_rewrites_mixed_keep_every_key) {
+TEST(IniFile, appends_and_rewrites_mixed_keep_every_key) {
   TempFolder folder;
   const std::string path = folder.File("mixed.ini");
   {
@@ -247,7 +247,7 @@ const ReadCase kReadCases[] = {
     {"a section name runs to the last ]", "[a]b]\r\nK=v\r\n", "a]b", "K", "v"},
 };
 
-TEST(core_ini_file, reads_keys_by_the_table) {
+TEST(IniFile, reads_keys_by_the_table) {
   TempFolder folder;
   for (const ReadCase& c : kReadCases) {
     const std::string path = folder.File("read.ini");
@@ -256,7 +256,7 @@ TEST(core_ini_file, reads_keys_by_the_table) {
   }
 }
 
-TEST(core_ini_file, long_names_are_cut_to_127_on_writing) {
+TEST(IniFile, long_names_are_cut_to_127_on_writing) {
   TempFolder folder;
   const std::string path = folder.File("names.ini");
   WholeFileSave save(path);
@@ -284,7 +284,7 @@ std::string RandomValue(std::mt19937& random) {
   return value;
 }
 
-TEST(core_ini_file, every_value_written_reads_back_unchanged_up_to_255_characters) {
+TEST(IniFile, every_value_written_reads_back_unchanged_up_to_255_characters) {
   TempFolder folder;
   const std::string path = folder.File("roundtrip.ini");
   std::mt19937 random(20240611);
@@ -341,7 +341,7 @@ const RefusedCase kRefusedCases[] = {
     {"a key name that reads as a section", "S", "[T", "v]"},
 };
 
-TEST(core_ini_file, a_name_or_value_that_would_not_read_back_is_refused_and_writes_nothing) {
+TEST(IniFile, a_name_or_value_that_would_not_read_back_is_refused_and_writes_nothing) {
   TempFolder folder;
   const std::string path = folder.File("refused.ini");
   const std::string before = "[S]\r\nK=old\r\n";

@@ -39,7 +39,7 @@ const JoinCase kJoinCases[] = {
      "String grid with sorting and column filters."},
 };
 
-TEST(core_join_lines, joins_lines_by_the_table_of_joints_and_cuts) {
+TEST(JoinLines, joins_lines_by_the_table_of_joints_and_cuts) {
   for (const JoinCase& c : kJoinCases) {
     const TStrings before = c.lines;
     EXPECT_EQ(JoinLines(c.lines), c.value) << c.what;
@@ -47,7 +47,7 @@ TEST(core_join_lines, joins_lines_by_the_table_of_joints_and_cuts) {
   }
 }
 
-TEST(core_join_lines, never_gives_more_than_255_characters) {
+TEST(JoinLines, never_gives_more_than_255_characters) {
   const TStrings lines(10, std::string(100, 'x'));
   EXPECT_EQ(JoinLines(lines).size(), kMaxValueLength);
 }

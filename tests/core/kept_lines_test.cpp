@@ -106,7 +106,7 @@ std::vector<OpenedFile> OpenedFiles() {
   };
 }
 
-class core_kept_lines : public ::testing::TestWithParam<OpenedFile> {
+class KeptLinesWrittenBack : public ::testing::TestWithParam<OpenedFile> {
  protected:
   std::string Saved(const UploadInfo& info) {
     WholeFileSave save(out);
@@ -120,7 +120,7 @@ class core_kept_lines : public ::testing::TestWithParam<OpenedFile> {
   const std::string out = folder.File("saved.inf");
 };
 
-TEST_P(core_kept_lines, a_save_writes_back_every_line_no_field_reads_where_it_stood) {
+TEST_P(KeptLinesWrittenBack, a_save_writes_back_every_line_no_field_reads_where_it_stood) {
   const OpenedFile& file = GetParam();
   WriteBytes(in, file.opened);
   TIniFile ini(in);
@@ -138,10 +138,10 @@ TEST_P(core_kept_lines, a_save_writes_back_every_line_no_field_reads_where_it_st
   EXPECT_EQ(Without(saved, file.kept), Saved(info));
 }
 
-INSTANTIATE_TEST_SUITE_P(files, core_kept_lines, ::testing::ValuesIn(OpenedFiles()),
+INSTANTIATE_TEST_SUITE_P(Files, KeptLinesWrittenBack, ::testing::ValuesIn(OpenedFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class core_kept_lines_findings : public ::testing::Test {
+class KeptLinesFindings : public ::testing::Test {
  protected:
   UploadInfo Read(const std::string& bytes) {
     WriteBytes(path, bytes);
@@ -163,7 +163,7 @@ class core_kept_lines_findings : public ::testing::Test {
   const std::string path = folder.File("opened.inf");
 };
 
-TEST_F(core_kept_lines_findings, a_note_names_what_is_kept) {
+TEST_F(KeptLinesFindings, a_note_names_what_is_kept) {
   const std::vector<UploadFinding> note = FindKeptLines(
       Read("; hand-edited\r\n[ZIQ upload]\r\nPrice=25 EUR\r\n[Build]\r\nCompiler=dcc32\r\n"));
   ASSERT_EQ(note.size(), 1u);
@@ -182,7 +182,7 @@ TEST_F(core_kept_lines_findings, a_note_names_what_is_kept) {
   EXPECT_TRUE(FindKeptLines(Read("[ZIQ upload]\r\n\r\n")).empty());  // a blank line holds nothing
 }
 
-TEST_F(core_kept_lines_findings, a_second_key_or_section_the_program_writes_is_a_warning) {
+TEST_F(KeptLinesFindings, a_second_key_or_section_the_program_writes_is_a_warning) {
   EXPECT_EQ(Unkept(With(kExample, {{"FileURL=", "Version=9\r\n"}}) +
                    "[Build]\r\nA=1\r\n[Build]\r\nA=2\r\n[zIQ support]\r\n[NetSales_1]\r\n"
                    "Info=again\r\n"),
@@ -196,7 +196,7 @@ TEST_F(core_kept_lines_findings, a_second_key_or_section_the_program_writes_is_a
             std::vector<std::string>{"netsales-section-not-reached 9 NetSales_2 warning"});
 }
 
-TEST_F(core_kept_lines_findings, an_uploader_section_that_differs_from_the_profile_is_a_note) {
+TEST_F(KeptLinesFindings, an_uploader_section_that_differs_from_the_profile_is_a_note) {
   WriteBytes(path, With(kExample, {{"A. Sample\r\n", "Other "}}));
   TIniFile ini(path);
   const std::vector<UploadFinding> note = FindReplacedUploader(ini, ExampleUploadInfo().Uploader);
@@ -215,7 +215,7 @@ TEST_F(core_kept_lines_findings, an_uploader_section_that_differs_from_the_profi
   EXPECT_EQ(FindReplacedUploader(same, hidden).size(), 1u);
 }
 
-TEST(core_netsales_end, an_id_that_reads_back_as_nothing_more_ends_the_list) {
+TEST(NetSalesEnd, an_id_that_reads_back_as_nothing_more_ends_the_list) {
   for (const char* id : {"Nothing more", "NOTHING more", " Nothing more", "Nothing more\t",
                          "\"Nothing more\"", "'nothing more'", "  \"Nothing More\" "})
     EXPECT_TRUE(EndsNetSalesList(id)) << id;

@@ -13,7 +13,7 @@
 
 namespace {
 
-class core_net_sales_ini : public testing::Test {
+class NetSalesIni : public testing::Test {
  protected:
   std::string Saved(WatchedList& w) {
     WholeFileSave save(path);
@@ -32,7 +32,7 @@ class core_net_sales_ini : public testing::Test {
   const std::string path = folder.File("upload.inf");
 };
 
-TEST_F(core_net_sales_ini, saving_writes_one_section_per_entry_and_makes_the_first_current) {
+TEST_F(NetSalesIni, saving_writes_one_section_per_entry_and_makes_the_first_current) {
   const struct {
     int entries;
     int16_t current;
@@ -55,7 +55,7 @@ TEST_F(core_net_sales_ini, saving_writes_one_section_per_entry_and_makes_the_fir
   }
 }
 
-TEST_F(core_net_sales_ini, an_entry_of_two_lines_is_saved_joined_and_read_back_as_one_line) {
+TEST_F(NetSalesIni, an_entry_of_two_lines_is_saved_joined_and_read_back_as_one_line) {
   WatchedList saved(0, -1);
   saved.list->AddItem("GRID-PRO", "Professional edition");
   const TStrings lines = {"Professional edition ", "with printing."};
@@ -70,7 +70,7 @@ TEST_F(core_net_sales_ini, an_entry_of_two_lines_is_saved_joined_and_read_back_a
   EXPECT_EQ(loaded.list->Items(0)->Info, TStrings{"Professional edition with printing."});
 }
 
-TEST_F(core_net_sales_ini, opening_reads_entries_by_the_table) {
+TEST_F(NetSalesIni, opening_reads_entries_by_the_table) {
   const struct {
     const char* what;
     std::string file;
@@ -117,7 +117,7 @@ TEST_F(core_net_sales_ini, opening_reads_entries_by_the_table) {
   }
 }
 
-TEST_F(core_net_sales_ini, an_entry_called_nothing_more_is_saved_but_ends_the_list_on_opening) {
+TEST_F(NetSalesIni, an_entry_called_nothing_more_is_saved_but_ends_the_list_on_opening) {
   WatchedList saved(0, -1);
   saved.list->AddItem("A", "a");
   saved.list->AddItem("Nothing More", "b");
@@ -132,7 +132,7 @@ TEST_F(core_net_sales_ini, an_entry_called_nothing_more_is_saved_but_ends_the_li
 
 // However a save ends, the first entry is current and a list of two or more entries
 // has notified once; the write error passes on as it was raised.
-TEST_F(core_net_sales_ini, a_failed_write_while_saving_ends_like_a_completed_save) {
+TEST_F(NetSalesIni, a_failed_write_while_saving_ends_like_a_completed_save) {
   const struct {
     int entries;
     int16_t current;
@@ -168,7 +168,7 @@ TEST_F(core_net_sales_ini, a_failed_write_while_saving_ends_like_a_completed_sav
   }
 }
 
-TEST_F(core_net_sales_ini, opening_stops_at_the_most_entries_a_16_bit_index_reaches) {
+TEST_F(NetSalesIni, opening_stops_at_the_most_entries_a_16_bit_index_reaches) {
   std::string file;
   for (int n = 1; n <= 32768; ++n) {
     file += "[NetSales_" + std::to_string(n) + "]\r\nID=E" + std::to_string(n) + "\r\n";

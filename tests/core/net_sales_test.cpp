@@ -164,7 +164,7 @@ const OperationCase kOperationCases[] = {
      0},
 };
 
-TEST(core_net_sales, operations_change_the_list_and_notify_by_the_table) {
+TEST(NetSales, operations_change_the_list_and_notify_by_the_table) {
   for (const OperationCase& c : kOperationCases) {
     WatchedList w(c.entries, c.current);
     c.operation(*w.list);
@@ -179,7 +179,7 @@ TEST(core_net_sales, operations_change_the_list_and_notify_by_the_table) {
   }
 }
 
-TEST(core_net_sales, a_new_list_is_empty_with_no_current_entry) {
+TEST(NetSales, a_new_list_is_empty_with_no_current_entry) {
   TNetSales list;
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.ItemIndex(), -1);
@@ -187,7 +187,7 @@ TEST(core_net_sales, a_new_list_is_empty_with_no_current_entry) {
   EXPECT_FALSE(list.IsValidItem());
 }
 
-TEST(core_net_sales, the_current_entry_is_reached_only_at_a_valid_index) {
+TEST(NetSales, the_current_entry_is_reached_only_at_a_valid_index) {
   const struct {
     int entries;
     int16_t index;
@@ -208,7 +208,7 @@ TEST(core_net_sales, the_current_entry_is_reached_only_at_a_valid_index) {
   }
 }
 
-TEST(core_net_sales, an_entry_added_with_empty_texts_has_one_empty_line) {
+TEST(NetSales, an_entry_added_with_empty_texts_has_one_empty_line) {
   TNetSales list;
   list.AddItem("", "");
   ASSERT_EQ(list.Count(), 1);
@@ -217,7 +217,7 @@ TEST(core_net_sales, an_entry_added_with_empty_texts_has_one_empty_line) {
   EXPECT_EQ(list.GetCurrentInfoText(), "");
 }
 
-TEST(core_net_sales, the_current_info_is_the_entrys_own_and_can_be_replaced) {
+TEST(NetSales, the_current_info_is_the_entrys_own_and_can_be_replaced) {
   TNetSales list;
   list.AddItem("A", "first");
   TStrings* info = list.GetCurrentInfo();
@@ -235,7 +235,7 @@ TEST(core_net_sales, the_current_info_is_the_entrys_own_and_can_be_replaced) {
   EXPECT_EQ(list.Items(0)->Info, lines);
 }
 
-TEST(core_net_sales, an_entry_keeps_40_characters_of_its_id_and_joins_its_lines) {
+TEST(NetSales, an_entry_keeps_40_characters_of_its_id_and_joins_its_lines) {
   TNetSaleObject entry;
   EXPECT_EQ(entry.ID(), "");
   EXPECT_TRUE(entry.Info.empty());
@@ -247,7 +247,7 @@ TEST(core_net_sales, an_entry_keeps_40_characters_of_its_id_and_joins_its_lines)
   EXPECT_EQ(entry.GetInfoText(), "Fast grid");
 }
 
-TEST(core_net_sales, destroying_a_list_with_entries_notifies_once_when_they_are_gone) {
+TEST(NetSales, destroying_a_list_with_entries_notifies_once_when_they_are_gone) {
   WatchedList w(3, 1);
   w.list.reset();
   ASSERT_EQ(w.seen.size(), 1u);
@@ -255,7 +255,7 @@ TEST(core_net_sales, destroying_a_list_with_entries_notifies_once_when_they_are_
   EXPECT_EQ(w.seen[0].itemIndex, -1);
 }
 
-TEST(core_net_sales, destroying_an_empty_list_is_silent) {
+TEST(NetSales, destroying_an_empty_list_is_silent) {
   WatchedList w(0, -1);
   w.list.reset();
   EXPECT_TRUE(w.seen.empty());

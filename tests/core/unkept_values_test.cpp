@@ -37,12 +37,12 @@ void PrintTo(const UnkeptCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class core_unkept_values : public ::testing::TestWithParam<UnkeptCase> {
+class UnkeptValues : public ::testing::TestWithParam<UnkeptCase> {
  protected:
   TempFolder folder;
 };
 
-TEST_P(core_unkept_values, names_what_open_cannot_keep_and_what_save_does) {
+TEST_P(UnkeptValues, names_what_open_cannot_keep_and_what_save_does) {
   const std::string path = folder.File("upload.inf");
   WriteBytes(path, GetParam().file);
   TIniFile ini(path);
@@ -156,10 +156,10 @@ const UnkeptCase kCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(kinds, core_unkept_values, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Kinds, UnkeptValues, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(core_unkept_values_entries, point_at_their_entry_and_sections_at_none) {
+TEST(UnkeptValuesEntries, point_at_their_entry_and_sections_at_none) {
   TempFolder folder;
   const std::string path = folder.File("upload.inf");
   WriteBytes(path, Added("[NetSales_2]\r\nID=GRID-STD\r\n[NetSales_4]\r\nID=X\r\n"));
@@ -174,7 +174,7 @@ TEST(core_unkept_values_entries, point_at_their_entry_and_sections_at_none) {
   EXPECT_EQ(found[1].Page, 9);
 }
 
-TEST(core_unkept_values_uploader, names_the_uploader_values_the_profile_cannot_keep) {
+TEST(UnkeptValuesUploader, names_the_uploader_values_the_profile_cannot_keep) {
   TempFolder folder;
   const std::string path = folder.File("upload.inf");
   WriteBytes(path, Replaced("Author name=A. Sample", "Author name=" + std::string(81, 'a')));
@@ -189,7 +189,7 @@ TEST(core_unkept_values_uploader, names_the_uploader_values_the_profile_cannot_k
 }
 
 // The findings of an Open, as the window keeps them while the person changes fields.
-TEST(core_unkept_values_still_applying, a_finding_goes_once_its_value_changes) {
+TEST(UnkeptValuesStillApplying, a_finding_goes_once_its_value_changes) {
   UploadInfo opened = ExampleUploadInfo();
   opened.AdditionalInfo = "";  // what a list without an item gives
   opened.NetSales.push_back({"GRID-STD", "Nothing more"});
@@ -224,7 +224,7 @@ TEST(core_unkept_values_still_applying, a_finding_goes_once_its_value_changes) {
   EXPECT_EQ(keys(now), (std::vector<std::string>{"Additional info", "NetSales_5"}));
 }
 
-TEST(core_unkept_values_merged, go_on_their_page_after_the_checks_own_findings) {
+TEST(UnkeptValuesMerged, go_on_their_page_after_the_checks_own_findings) {
   auto finding = [](int page, const char* key) {
     return UploadFinding{UploadField::FileName, page, key, "S.", -1, FindingSeverity::Problem, "r"};
   };

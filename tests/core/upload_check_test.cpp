@@ -76,9 +76,9 @@ void PrintTo(const CheckCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class core_upload_check : public ::testing::TestWithParam<CheckCase> {};
+class UploadCheck : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(core_upload_check, finds_what_the_rule_says) {
+TEST_P(UploadCheck, finds_what_the_rule_says) {
   UploadInfo info = ExampleUploadInfo();
   GetParam().change(info);
   const std::vector<UploadFinding> findings = CheckUpload(info);
@@ -279,10 +279,10 @@ const CheckCase kCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(rules, core_upload_check, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Rules, UploadCheck, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(core_upload_check_netsales, findings_name_their_entry_and_point_at_it) {
+TEST(UploadCheckNetSales, findings_name_their_entry_and_point_at_it) {
   UploadInfo info = ExampleUploadInfo();
   info.NetSales.push_back({"", "no id"});
   info.NetSales.push_back({"GRID-PRO", "twice"});
@@ -295,7 +295,7 @@ TEST(core_upload_check_netsales, findings_name_their_entry_and_point_at_it) {
   EXPECT_NE(findings[1].Sentence.find("entry 1"), std::string::npos) << findings[1].Sentence;
 }
 
-TEST(core_upload_check_fields, a_finding_names_its_field_as_the_file_does) {
+TEST(UploadCheckFields, a_finding_names_its_field_as_the_file_does) {
   UploadInfo info = ExampleUploadInfo();
   info.OtherDelphi30 = "mygrid.zip";
   info.Version = "";

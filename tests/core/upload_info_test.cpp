@@ -61,7 +61,7 @@ std::vector<std::string> Members(const UploadInfo& i) {
           flag(u.PrevNameShown)};
 }
 
-class core_upload_info : public ::testing::Test {
+class UploadInfoFile : public ::testing::Test {
  protected:
   // Writes through the accessor of a whole-file save, as every save does.
   template <typename Write>
@@ -75,17 +75,17 @@ class core_upload_info : public ::testing::Test {
   const std::string path = folder.File("mygrid.inf");
 };
 
-TEST_F(core_upload_info, every_field_has_its_own_row_in_the_order_of_the_fields) {
+TEST_F(UploadInfoFile, every_field_has_its_own_row_in_the_order_of_the_fields) {
   for (std::size_t i = 0; i < std::size(kUploadKeys); ++i)
     EXPECT_EQ(static_cast<std::size_t>(kUploadKeys[i].Field), i) << kUploadKeys[i].Key;
 }
 
-TEST_F(core_upload_info, writing_the_example_gives_the_example_file_byte_for_byte) {
+TEST_F(UploadInfoFile, writing_the_example_gives_the_example_file_byte_for_byte) {
   Save([](TIniFile& ini) { WriteUploadInfo(ini, ExampleUploadInfo()); });
   EXPECT_EQ(ReadBytes(path), kExampleFile);
 }
 
-TEST_F(core_upload_info, a_value_given_to_one_field_is_in_its_key_and_nowhere_else) {
+TEST_F(UploadInfoFile, a_value_given_to_one_field_is_in_its_key_and_nowhere_else) {
   for (const OneFieldValue& given : kOneFieldValues) {
     SCOPED_TRACE(std::string(given.section) + "/" + given.key);
     UploadInfo info;
@@ -103,7 +103,7 @@ TEST_F(core_upload_info, a_value_given_to_one_field_is_in_its_key_and_nowhere_el
   }
 }
 
-TEST_F(core_upload_info, the_uploader_section_holds_the_previous_name_only_while_it_is_shown) {
+TEST_F(UploadInfoFile, the_uploader_section_holds_the_previous_name_only_while_it_is_shown) {
   UploaderInfo uploader = ExampleUploadInfo().Uploader;
   Save([&](TIniFile& ini) { WriteUploaderSection(ini, uploader); });
   EXPECT_EQ(ReadBytes(path), kExampleProfile);
@@ -114,7 +114,7 @@ TEST_F(core_upload_info, the_uploader_section_holds_the_previous_name_only_while
             "[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=\r\nAuthor URL=\r\n");
 }
 
-TEST_F(core_upload_info, reading_the_example_gives_the_example_but_for_the_uploader) {
+TEST_F(UploadInfoFile, reading_the_example_gives_the_example_but_for_the_uploader) {
   WriteBytes(path, kExampleFile);
   TIniFile ini(path);
   UploadInfo expected = ExampleUploadInfo();
@@ -128,12 +128,12 @@ TEST_F(core_upload_info, reading_the_example_gives_the_example_but_for_the_uploa
   EXPECT_EQ(Values(uploaderOnly), Values(expectedUploader));
 }
 
-TEST_F(core_upload_info, a_missing_file_reads_every_default) {
+TEST_F(UploadInfoFile, a_missing_file_reads_every_default) {
   TIniFile ini(folder.File("none.inf"));
   EXPECT_EQ(Values(ReadUploadInfo(ini)), Values(UploadInfo{}));
 }
 
-TEST_F(core_upload_info, values_read_back_as_their_kind_says) {
+TEST_F(UploadInfoFile, values_read_back_as_their_kind_says) {
   WriteBytes(path,
              "[ZIQ upload]\r\nFileURL=http://host/dir/\r\nDelphi 1.0=y\r\nDelphi 2.0=Y\r\n"
              "File Status=freeware\r\n[ZIQ Support]\r\nZIQ Support=Yes\r\n"
@@ -155,7 +155,7 @@ TEST_F(core_upload_info, values_read_back_as_their_kind_says) {
   EXPECT_EQ(info.NetSales[1].Info, "two");
 }
 
-TEST_F(core_upload_info, a_write_failing_at_a_key_leaves_the_keys_before_it) {
+TEST_F(UploadInfoFile, a_write_failing_at_a_key_leaves_the_keys_before_it) {
   Save([](TIniFile& ini) { WriteUploadInfo(ini, ExampleUploadInfo()); });
   const std::string whole = ReadBytes(path);
   const int keys = int(std::size(kUploadKeys));  // the example writes every row once
@@ -175,7 +175,7 @@ TEST_F(core_upload_info, a_write_failing_at_a_key_leaves_the_keys_before_it) {
   }
 }
 
-TEST_F(core_upload_info, a_choice_is_found_as_the_drop_down_list_finds_it) {
+TEST_F(UploadInfoFile, a_choice_is_found_as_the_drop_down_list_finds_it) {
   EXPECT_EQ(FindChoiceItem(UploadField::FileStatus, "freeware"), 0);
   EXPECT_EQ(FindChoiceItem(UploadField::FullSource, "not INCLUDED"), 1);
   EXPECT_EQ(FindChoiceItem(UploadField::FileStatus, "Freeware "), -1);

@@ -79,13 +79,13 @@ int InChild(const std::function<int()>& child) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class core_whole_file_save : public testing::Test {
+class WholeFileSaving : public testing::Test {
  protected:
   TempFolder folder;
   const std::string path = folder.File("mygrid.inf");
 };
 
-TEST_F(core_whole_file_save, writes_the_example_byte_for_byte_and_leaves_nothing_beside_it) {
+TEST_F(WholeFileSaving, writes_the_example_byte_for_byte_and_leaves_nothing_beside_it) {
   for (const bool replacing : {false, true}) {
     if (replacing) WriteBytes(path, kOldFile);
     SaveKeys(path, Keys());
@@ -94,7 +94,7 @@ TEST_F(core_whole_file_save, writes_the_example_byte_for_byte_and_leaves_nothing
   }
 }
 
-TEST_F(core_whole_file_save, a_key_written_again_changes_its_value_in_place) {
+TEST_F(WholeFileSaving, a_key_written_again_changes_its_value_in_place) {
   WriteBytes(path, kOldFile);
   WholeFileSave save(path);
   save.Ini().WriteString("A", "k", "1");
@@ -106,7 +106,7 @@ TEST_F(core_whole_file_save, a_key_written_again_changes_its_value_in_place) {
   EXPECT_EQ(ReadBytes(path), "[A]\r\nk=three\r\n[B]\r\nk=2\r\n");
 }
 
-TEST_F(core_whole_file_save, a_failure_at_any_step_leaves_the_target_as_it_was) {
+TEST_F(WholeFileSaving, a_failure_at_any_step_leaves_the_target_as_it_was) {
   const std::vector<ExampleKey> keys = Keys();
   struct Fault {
     std::string what;
@@ -150,8 +150,7 @@ TEST_F(core_whole_file_save, a_failure_at_any_step_leaves_the_target_as_it_was) 
   }
 }
 
-TEST_F(core_whole_file_save,
-       a_save_ended_without_commit_or_after_a_failed_write_puts_nothing_in_place) {
+TEST_F(WholeFileSaving, a_save_ended_without_commit_or_after_a_failed_write_puts_nothing_in_place) {
   WriteBytes(path, kOldFile);
   {
     WholeFileSave save(path);
@@ -171,7 +170,7 @@ TEST_F(core_whole_file_save,
   EXPECT_EQ(ReadBytes(path), kOldFile);
 }
 
-TEST_F(core_whole_file_save, a_file_size_limit_leaves_the_old_file_and_reports_the_error) {
+TEST_F(WholeFileSaving, a_file_size_limit_leaves_the_old_file_and_reports_the_error) {
   WriteBytes(path, kOldFile);
   const std::vector<ExampleKey> keys = Keys(100);  // far more than the limit below
   const int status = InChild([&] {
@@ -186,7 +185,7 @@ TEST_F(core_whole_file_save, a_file_size_limit_leaves_the_old_file_and_reports_t
   EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"mygrid.inf"});
 }
 
-TEST_F(core_whole_file_save,
+TEST_F(WholeFileSaving,
        a_process_that_ends_at_any_step_leaves_the_whole_old_or_the_whole_new_file) {
   // Every call the save makes to the file system, counted: the process ends at each.
   class EndingFileSystem : public FaultyFileSystem {
@@ -253,7 +252,7 @@ TEST_F(core_whole_file_save,
   EXPECT_EQ(ReadBytes(path), kExampleFile);
 }
 
-TEST_F(core_whole_file_save, a_folder_in_the_new_files_place_is_passed_over) {
+TEST_F(WholeFileSaving, a_folder_in_the_new_files_place_is_passed_over) {
   WriteBytes(path, kOldFile);
   fs::create_directory(path + ".tmp~");
   WriteBytes(path + ".tmp~/inside", "x");
@@ -265,7 +264,7 @@ TEST_F(core_whole_file_save, a_folder_in_the_new_files_place_is_passed_over) {
   EXPECT_EQ(files.created, (std::vector<std::string>{path + ".tmp~", path + ".tmp~2"}));
 }
 
-TEST_F(core_whole_file_save, a_name_too_long_to_take_a_suffix_is_saved_too) {
+TEST_F(WholeFileSaving, a_name_too_long_to_take_a_suffix_is_saved_too) {
   const std::string longest = folder.File(std::string(255 - 4, 'n') + ".inf");
   WriteBytes(longest, kOldFile);
   SaveKeys(longest, Keys());
@@ -273,7 +272,7 @@ TEST_F(core_whole_file_save, a_name_too_long_to_take_a_suffix_is_saved_too) {
   EXPECT_EQ(NamesIn(folder.Path()).size(), 1u);
 }
 
-TEST_F(core_whole_file_save, a_target_that_is_not_a_file_fails_and_is_left_alone) {
+TEST_F(WholeFileSaving, a_target_that_is_not_a_file_fails_and_is_left_alone) {
   const std::string folderInPlace = folder.File("taken.inf");
   fs::create_directory(folderInPlace);
   const std::string pipe = folder.File("pipe.inf");
@@ -293,7 +292,7 @@ TEST_F(core_whole_file_save, a_target_that_is_not_a_file_fails_and_is_left_alone
   EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"taken.inf", "pipe.inf", "cut.inf"}));
 }
 
-TEST_F(core_whole_file_save, a_folder_the_user_may_not_write_fails_and_is_left_alone) {
+TEST_F(WholeFileSaving, a_folder_the_user_may_not_write_fails_and_is_left_alone) {
   const std::string locked = folder.File("locked");
   fs::create_directory(locked);
   const std::string target = locked + "/mygrid.inf";
@@ -315,7 +314,7 @@ TEST_F(core_whole_file_save, a_folder_the_user_may_not_write_fails_and_is_left_a
   EXPECT_EQ(NamesIn(locked), std::set<std::string>{"mygrid.inf"});
 }
 
-TEST_F(core_whole_file_save, a_link_is_written_through_and_stays_a_link) {
+TEST_F(WholeFileSaving, a_link_is_written_through_and_stays_a_link) {
   const std::string real = folder.File("real.inf");
   fs::create_directory(folder.File("links"));
   struct Case {
@@ -347,7 +346,7 @@ TEST_F(core_whole_file_save, a_link_is_written_through_and_stays_a_link) {
   EXPECT_EQ(ReadBytes(folder.File("later.inf")), kExampleFile);
 }
 
-TEST_F(core_whole_file_save, the_permission_bits_of_the_file_replaced_are_kept) {
+TEST_F(WholeFileSaving, the_permission_bits_of_the_file_replaced_are_kept) {
   for (const mode_t mode : {0600u, 0640u, 0604u, 0666u, 0444u}) {
     WriteBytes(path, kOldFile);
     chmod(path.c_str(), mode);

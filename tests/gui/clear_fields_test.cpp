@@ -2,9 +2,9 @@
 #include "core/net_sales.h"
 #include "upload_info_steps.h"
 
-using ClearFieldsTest = UploadInfoTest;
+using ClearButton = UploadInfoTest;
 
-TEST_F(ClearFieldsTest, the_question_is_a_yes_no_confirmation) {
+TEST_F(ClearButton, the_question_is_a_yes_no_confirmation) {
   OpenWithProfile();
   ClearFields(mrNo);
 
@@ -16,7 +16,7 @@ TEST_F(ClearFieldsTest, the_question_is_a_yes_no_confirmation) {
   EXPECT_EQ(question.Buttons, unsigned(mbYesNo));
 }
 
-TEST_F(ClearFieldsTest, answering_no_changes_nothing) {
+TEST_F(ClearButton, answering_no_changes_nothing) {
   OpenWithProfile();
   FillExampleFields();
   SaveAs(TempPath("mygrid.inf"));
@@ -29,7 +29,7 @@ TEST_F(ClearFieldsTest, answering_no_changes_nothing) {
   EXPECT_TRUE(w->BackBtn->isEnabled());
 }
 
-TEST_F(ClearFieldsTest, answering_yes_clears_the_fields_and_turns_to_the_first_file_page) {
+TEST_F(ClearButton, answering_yes_clears_the_fields_and_turns_to_the_first_file_page) {
   OpenWithProfile();
   FillExampleFields();
   GoToPage(2);
@@ -52,7 +52,7 @@ TEST_F(ClearFieldsTest, answering_yes_clears_the_fields_and_turns_to_the_first_f
   EXPECT_TRUE(w->PrevNameLabel->Visible());
 }
 
-TEST_F(ClearFieldsTest, clearing_keeps_the_save_dialogs_file_name) {
+TEST_F(ClearButton, clearing_keeps_the_save_dialogs_file_name) {
   OpenWithProfile();
   GoToPage(2);
   Click(w->StoreOnlyLinkBtn);

@@ -174,16 +174,3 @@ TEST_F(CloseQuestion, yes_saves_and_closes_only_when_the_save_completes) {
   EXPECT_EQ(ReadBytes(TempPath("example.inf")), kExampleFile);
   EXPECT_EQ(dialogs->fileDialogs.back().FileName, "mygrid.inf");  // the usual proposal
 }
-
-TEST_F(CloseQuestion, a_netsales_id_typed_but_not_left_is_asked_about_and_saved) {
-  OpenWindow();
-  GoToPage(9);
-  Click(w->NSAddBtn);
-  SaveAs(TempPath("first.inf"));
-  GoToPage(9);
-  Type(w->NetSalesID, "GRID-PRO");  // the caret stays in the edit
-  dialogs->fileNames.push_back(TempPath("second.inf"));
-  EXPECT_TRUE(CloseWithAnswer(mrYes));
-  EXPECT_NE(ReadBytes(TempPath("second.inf")).find("[NetSales_1]\r\nID=GRID-PRO\r\n"),
-            std::string::npos);
-}

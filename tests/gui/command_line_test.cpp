@@ -1,13 +1,11 @@
 // The command line: options that print and end, a file opened at start as Open opens
-// one, and an upload information file dropped on the window.
+// one, and an upload information file dropped on the window. A file that cannot be
+// read is refused alike on each way in (file_reading_test.cpp).
 #include "app/command_line.h"
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
 
-#include "app/start_window.h"
 #include "upload_info_steps.h"
 
 namespace {
@@ -83,22 +81,9 @@ TEST(CommandLine, help_and_version_print_and_a_usage_error_says_what_went_wrong)
             "quillbox: unknown option '--bogus'\nTry 'quillbox --help' for more information.\n");
 }
 
-class FileAtStartTest : public UploadInfoTest {
- protected:
-  // Starts the window as the program does with FILE on its command line.
-  void StartWith(const std::optional<std::string>& file) {
-    window = StartMainWindow(file);
-    w = window.get();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-  }
-  std::string ExampleFile() {
-    const std::string path = TempPath("mygrid.inf");
-    WriteBytes(path, kExampleFile);
-    return path;
-  }
-};
+using FileAtStart = UploadInfoTest;
 
-TEST_F(FileAtStartTest, a_file_given_at_start_fills_the_fields_as_open_does) {
+TEST_F(FileAtStart, a_file_given_at_start_fills_the_fields_as_open_does) {
   const std::string path = ExampleFile();
   WriteProfile(kExampleProfile);
   StartWith(path);
@@ -114,7 +99,7 @@ TEST_F(FileAtStartTest, a_file_given_at_start_fills_the_fields_as_open_does) {
   EXPECT_EQ(LastProposal(), path);
 }
 
-TEST_F(FileAtStartTest, a_name_relative_to_the_working_folder_opens_as_a_whole_path) {
+TEST_F(FileAtStart, a_name_relative_to_the_working_folder_opens_as_a_whole_path) {
   const std::string path = ExampleFile();
   WriteProfile(kExampleProfile);
   const std::filesystem::path before = std::filesystem::current_path();
@@ -125,7 +110,7 @@ TEST_F(FileAtStartTest, a_name_relative_to_the_working_folder_opens_as_a_whole_p
   EXPECT_EQ(w->SaveDialog1->FileName, path);
 }
 
-TEST_F(FileAtStartTest, on_a_first_run_the_file_opens_and_the_lock_still_holds) {
+TEST_F(FileAtStart, on_a_first_run_the_file_opens_and_the_lock_still_holds) {
   StartWith(ExampleFile());
   ASSERT_EQ(dialogs->messages.size(), 1u);
   EXPECT_EQ(dialogs->messages[0].Text.rfind("Please do save uploader information first.", 0), 0u);
@@ -136,34 +121,9 @@ TEST_F(FileAtStartTest, on_a_first_run_the_file_opens_and_the_lock_still_holds) 
   EXPECT_EQ(w->AuthorName->Text(), "") << "opening a file never touches the profile";
 }
 
-TEST_F(FileAtStartTest, a_file_that_cannot_be_read_is_named_and_the_fields_stay_empty) {
-  const struct {
-    std::string path;
-    std::string reason;
-  } cases[] = {{TempPath("missing.inf"), "No such file or directory"},
-               {TempPath(""), "Is a directory"},
-               {TempPath("missing/folder/mygrid.inf"), "No such file or directory"},
-               // A named pipe would block the window until something wrote to it.
-               {TempPath("pipe.inf"), "Not a regular file"}};
-  ASSERT_EQ(mkfifo(TempPath("pipe.inf").c_str(), 0600), 0);
-  WriteProfile(kExampleProfile);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    dialogs->messages.clear();
-    StartWith(c.path);
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].Text, "Unable to open " + c.path + ": " + c.reason + ".");
-    EXPECT_EQ(dialogs->messages[0].Buttons, unsigned(mbOK));
-    ExpectClearedFields(-1);
-    EXPECT_EQ(w->Notebook->PageIndex(), 0);
-    EXPECT_EQ(w->AuthorName->Text(), "A. Sample");
-    CloseWindow();
-  }
-}
+using FileDrop = UploadInfoTest;
 
-using FileDropTest = UploadInfoTest;
-
-TEST_F(FileDropTest, an_inf_file_dropped_on_an_edit_opens_as_open_does) {
+TEST_F(FileDrop, an_inf_file_dropped_on_an_edit_opens_as_open_does) {
   const std::string path = TempPath("MyGrid.INF");
   WriteBytes(path, kExampleFile);
   OpenWithProfile();
@@ -177,7 +137,7 @@ TEST_F(FileDropTest, an_inf_file_dropped_on_an_edit_opens_as_open_does) {
   EXPECT_EQ(w->SaveDialog1->FileName, path);
 }
 
-TEST_F(FileDropTest, other_drops_are_left_to_the_controls) {
+TEST_F(FileDrop, other_drops_are_left_to_the_controls) {
   const std::string inf = TempPath("a.inf"), zip = TempPath("a.zip");
   WriteBytes(inf, kExampleFile);
   WriteBytes(zip, "PK");
@@ -186,15 +146,4 @@ TEST_F(FileDropTest, other_drops_are_left_to_the_controls) {
   EXPECT_FALSE(Drop(w->Label1, {QString::fromStdString(zip)}));
   EXPECT_FALSE(Drop(w->Label1, {QString::fromStdString(inf), QString::fromStdString(zip)}));
   ExpectClearedFields(-1);
-}
-
-TEST_F(FileDropTest, a_dropped_file_that_is_gone_is_named_and_the_fields_stay) {
-  OpenWithProfile();
-  GoToPage(2);
-  Type(w->FName, "typed.zip");
-  const std::string path = TempPath("gone.inf");
-  EXPECT_TRUE(Drop(w, {QString::fromStdString(path)}));
-  ASSERT_EQ(dialogs->messages.size(), 1u);
-  EXPECT_EQ(dialogs->messages[0].Text, "Unable to open " + path + ": No such file or directory.");
-  EXPECT_EQ(w->FName->Text(), "typed.zip");
 }

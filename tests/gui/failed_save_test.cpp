@@ -24,7 +24,7 @@ class WriteFault : public FaultyFileSystem {
 };
 }  // namespace
 
-class FailedSaveTest : public UploadInfoTest {
+class FailedSave : public UploadInfoTest {
  protected:
   void ExpectWriteError(const std::string& path) {
     ASSERT_FALSE(dialogs->messages.empty());
@@ -36,7 +36,7 @@ class FailedSaveTest : public UploadInfoTest {
   }
 };
 
-TEST_F(FailedSaveTest, a_save_that_cannot_write_shows_the_error_and_the_next_save_succeeds) {
+TEST_F(FailedSave, a_save_that_cannot_write_shows_the_error_and_the_next_save_succeeds) {
   OpenWithProfile();
   FillExampleFields();
   const std::string underMissingFolder = TempPath("missing/mygrid.inf");
@@ -67,7 +67,7 @@ TEST_F(FailedSaveTest, a_save_that_cannot_write_shows_the_error_and_the_next_sav
   EXPECT_TRUE(w->AfterSaveLabel->Visible());
 }
 
-TEST_F(FailedSaveTest, a_failing_write_stops_the_save_at_that_key_and_keeps_the_old_file) {
+TEST_F(FailedSave, a_failing_write_stops_the_save_at_that_key_and_keeps_the_old_file) {
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("mygrid.inf");
@@ -89,7 +89,7 @@ TEST_F(FailedSaveTest, a_failing_write_stops_the_save_at_that_key_and_keeps_the_
   }
 }
 
-TEST_F(FailedSaveTest, a_failed_first_profile_save_keeps_the_wizard_held) {
+TEST_F(FailedSave, a_failed_first_profile_save_keeps_the_wizard_held) {
   OpenWindow(false);
   Type(w->AuthorName, "A. Sample");
   Type(w->AuthorEMail, "sample@example.net");
@@ -116,7 +116,7 @@ TEST_F(FailedSaveTest, a_failed_first_profile_save_keeps_the_wizard_held) {
   EXPECT_FALSE(w->SaveUploaderInfoBtn->isEnabled());
 }
 
-TEST_F(FailedSaveTest, a_profile_in_a_folders_place_cannot_be_saved) {
+TEST_F(FailedSave, a_profile_in_a_folders_place_cannot_be_saved) {
   fs::create_directory(ProfilePath());
   OpenWindow(false);  // the folder is named at start, and is no first run
   GoToPage(1);

@@ -2,9 +2,9 @@
 // stored, otherwise whatever the dialog holds from the last save or read.
 #include "upload_info_steps.h"
 
-using FileNameProposalTest = UploadInfoTest;
+using FileNameProposal = UploadInfoTest;
 
-TEST_F(FileNameProposalTest, the_archive_name_up_to_its_first_dot_gives_the_proposal) {
+TEST_F(FileNameProposal, the_archive_name_up_to_its_first_dot_gives_the_proposal) {
   OpenWithProfile();
   const struct {
     const char* fileName;
@@ -26,7 +26,7 @@ TEST_F(FileNameProposalTest, the_archive_name_up_to_its_first_dot_gives_the_prop
   }
 }
 
-TEST_F(FileNameProposalTest, with_a_link_stored_the_dialog_keeps_the_last_saved_or_opened_path) {
+TEST_F(FileNameProposal, with_a_link_stored_the_dialog_keeps_the_last_saved_or_opened_path) {
   OpenWithProfile();
   GoToPage(2);
   Type(w->FName, "mygrid.zip");
@@ -48,7 +48,7 @@ TEST_F(FileNameProposalTest, with_a_link_stored_the_dialog_keeps_the_last_saved_
   EXPECT_EQ(LastProposal(), opened) << "after a read";
 }
 
-TEST_F(FileNameProposalTest, after_opening_a_file_without_a_link_the_archive_name_is_proposed) {
+TEST_F(FileNameProposal, after_opening_a_file_without_a_link_the_archive_name_is_proposed) {
   OpenWithProfile();
   const std::string opened = TempPath("opened-here.inf");
   WriteBytes(opened, "[ZIQ upload]\r\nFilename=other.zip\r\nFileURL=\r\n");

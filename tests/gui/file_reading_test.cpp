@@ -26,11 +26,162 @@ std::vector<std::string> CheckSentences(const TUploadCheckList& list) {
 bool Holds(const std::vector<std::string>& sentences, const std::string& sentence) {
   return std::find(sentences.begin(), sentences.end(), sentence) != sentences.end();
 }
+
+// The ways a file reaches the window.
+enum class FileWay { OpenDialog, Drop, NamedAtStart };
+
+// A file that cannot be read, by its name in the test's folder, and why.
+struct Refusal {
+  std::string name;
+  std::string reason;
+  // A missing file in a folder that exists is a new file to the open dialog: it clears
+  // the fields instead.
+  bool refusedByDialog = true;
+  // Given again over unsaved changes.
+  bool overChanges = false;
+};
+
+// Only a single .inf file is taken from a drop; other drops go to the controls.
+bool Refused(FileWay way, const Refusal& r) {
+  if (way == FileWay::OpenDialog) return r.refusedByDialog;
+  if (way == FileWay::Drop) return QString::fromStdString(r.name).endsWith(".inf");
+  return true;
+}
+
+// A file that cannot be read is refused the same way whichever way it comes.
+class RefusingFiles : public UploadInfoTest {
+ protected:
+  // Gives each file the given way and expects it named with its reason and every field
+  // as it was: empty after a start, the saved example otherwise. Over unsaved changes
+  // the rows marked overChanges are given again: the changes stay changes.
+  void ExpectRefused(FileWay way, const std::vector<Refusal>& refusals) {
+    if (way == FileWay::NamedAtStart) {
+      WriteProfile(kExampleProfile);
+      for (const Refusal& r : refusals) {
+        const std::string path = TempPath(r.name);
+        SCOPED_TRACE("named at start: " + path);
+        dialogs->messages.clear();
+        StartWith(path);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].Text, "Unable to open " + path + ": " + r.reason + ".");
+        EXPECT_EQ(dialogs->messages[0].Buttons, unsigned(mbOK));
+        ExpectClearedFields(-1);
+        EXPECT_EQ(w->Notebook->PageIndex(), 0);
+        EXPECT_EQ(w->AuthorName->Text(), "A. Sample");
+        CloseWindow();
+      }
+      return;
+    }
+    OpenWithProfile();
+    FillExampleFields();
+    const std::string saved = TempPath("mygrid.inf");
+    SaveAs(saved);
+    for (const Refusal& r : refusals) {
+      if (!Refused(way, r)) continue;
+      const std::string path = TempPath(r.name);
+      SCOPED_TRACE(path);
+      dialogs->messages.clear();
+      Give(way, path);
+      ASSERT_EQ(dialogs->messages.size(), 1u);
+      EXPECT_EQ(dialogs->messages[0].Text, "Unable to open " + path + ": " + r.reason + ".");
+      EXPECT_EQ(dialogs->messages[0].Buttons, unsigned(mbOK));
+      ExpectExampleFields();
+      EXPECT_EQ(w->SaveDialog1->FileName, saved);
+    }
+
+    // Changes not saved stay changes: closing still asks about them. Open asks about
+    // them before its dialog; a drop reads the file first and asks only if it can.
+    GoToPage(2);
+    Retype(w->FName, "typed.zip");
+    for (const Refusal& r : refusals) {
+      if (!Refused(way, r) || !r.overChanges) continue;
+      const std::string path = TempPath(r.name);
+      SCOPED_TRACE("over changes: " + path);
+      dialogs->messages.clear();
+      Give(way, path, mrNo);
+      ASSERT_EQ(dialogs->messages.size(), way == FileWay::OpenDialog ? 2u : 1u);
+      EXPECT_EQ(dialogs->messages.back().Text.rfind("Unable to open " + path + ": ", 0), 0u);
+      EXPECT_EQ(w->FName->Text(), "typed.zip");
+      EXPECT_TRUE(w->UploadChanged());
+    }
+  }
+
+  // Gives the file to the open dialog, whose question over changes gets saveChanges, or
+  // drops it on the window.
+  void Give(FileWay way, const std::string& path, std::optional<int> saveChanges = {}) {
+    if (way == FileWay::OpenDialog)
+      OpenFile(path, saveChanges);
+    else
+      EXPECT_TRUE(Drop(w, {QString::fromStdString(path)}));
+  }
+};
+
+class RefusedFile : public RefusingFiles, public ::testing::WithParamInterface<FileWay> {};
+
+const char* NameOf(FileWay way) {
+  switch (way) {
+    case FileWay::OpenDialog:
+      return "OpenDialog";
+    case FileWay::Drop:
+      return "Drop";
+    case FileWay::NamedAtStart:
+      return "NamedAtStart";
+  }
+  return "";
+}
+
+void PrintTo(FileWay way, std::ostream* out) {
+  *out << NameOf(way);
+}
+
+std::string NameOfWay(const ::testing::TestParamInfo<FileWay>& info) {
+  return NameOf(info.param);
+}
 }  // namespace
 
-using FileReadingTest = UploadInfoTest;
+TEST_P(RefusedFile, a_file_that_cannot_be_read_is_named_and_the_fields_stay) {
+  ASSERT_EQ(mkdir(TempPath("folder.inf").c_str(), 0700), 0);
+  ASSERT_EQ(mkfifo(TempPath("pipe.inf").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("loop.inf", TempPath("loop.inf").c_str()), 0);
+  ExpectRefused(GetParam(), {{"missing.inf", "No such file or directory", false, true},
+                             {"", "Is a directory"},
+                             {"folder.inf", "Is a directory", true, true},
+                             {"missing/mygrid.inf", "No such file or directory"},
+                             {"missing/folder/mygrid.inf", "No such file or directory"},
+                             // A named pipe would block the window until something wrote to it.
+                             {"pipe.inf", "Not a regular file"},
+                             {"loop.inf", "Too many levels of symbolic links"}});
+}
 
-TEST_F(FileReadingTest, a_utf8_file_with_a_mark_opens_with_its_text_and_saves_as_windows_1252) {
+INSTANTIATE_TEST_SUITE_P(EachWay, RefusedFile,
+                         ::testing::Values(FileWay::OpenDialog, FileWay::Drop,
+                                           FileWay::NamedAtStart),
+                         NameOfWay);
+
+// A file the user may not read. Permission bits do not stop root: the test runs as an
+// unprivileged user through run_unprivileged.sh.
+class UnreadableFile : public RefusingFiles {
+ protected:
+  void SetUp() override {
+    UploadInfoTest::SetUp();
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file; see run_unprivileged.sh";
+  }
+};
+
+TEST_F(UnreadableFile, opening_dropping_or_naming_it_at_start_is_refused_and_the_fields_stay) {
+  const std::string path = TempPath("secret.inf");
+  WriteBytes(path, kExampleFile);
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  for (FileWay way : {FileWay::OpenDialog, FileWay::Drop, FileWay::NamedAtStart}) {
+    SCOPED_TRACE(NameOf(way));
+    ExpectRefused(way, {{"secret.inf", "Permission denied", true, true}});
+    if (w) CloseWindow();
+  }
+}
+
+using FileReading = UploadInfoTest;
+
+TEST_F(FileReading, a_utf8_file_with_a_mark_opens_with_its_text_and_saves_as_windows_1252) {
   OpenWithProfile();
   const std::string path = TempPath("utf8.inf");
   WriteBytes(path,
@@ -78,7 +229,7 @@ TEST_F(FileReadingTest, a_utf8_file_with_a_mark_opens_with_its_text_and_saves_as
 // What is no upload file, or cannot be converted, is refused by Open, by a drop and when
 // named at start, with the fields, the list, the save dialog's name and the unsaved
 // changes as they were.
-TEST_F(FileReadingTest, a_file_that_is_no_upload_file_is_refused_and_every_field_stays) {
+TEST_F(FileReading, a_file_that_is_no_upload_file_is_refused_and_every_field_stays) {
   const struct {
     const char* name;
     std::string bytes;
@@ -123,7 +274,7 @@ TEST_F(FileReadingTest, a_file_that_is_no_upload_file_is_refused_and_every_field
 
 // Faults of the disk or of a file changed meanwhile, injected under the window: a read
 // that fails is a refusal, never a file that reads as empty.
-TEST_F(FileReadingTest, a_read_that_fails_part_way_leaves_every_field_with_a_message) {
+TEST_F(FileReading, a_read_that_fails_part_way_leaves_every_field_with_a_message) {
   FaultyFileSystem files;
   OpenWithProfile();
   w->Files = &files;
@@ -159,7 +310,7 @@ TEST_F(FileReadingTest, a_read_that_fails_part_way_leaves_every_field_with_a_mes
 
 // An uploader.ini that stands where the profile is looked for but cannot be read is
 // named at start; it is no first run, and a save asks before it replaces it.
-TEST_F(FileReadingTest, a_profile_that_cannot_be_read_is_named_at_start_and_is_no_first_run) {
+TEST_F(FileReading, a_profile_that_cannot_be_read_is_named_at_start_and_is_no_first_run) {
   ASSERT_EQ(mkdir(ProfilePath().c_str(), 0700), 0);
   OpenWindow(false);
   ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -178,7 +329,7 @@ TEST_F(FileReadingTest, a_profile_that_cannot_be_read_is_named_at_start_and_is_n
   EXPECT_TRUE(std::filesystem::is_directory(ProfilePath()));
 }
 
-TEST_F(FileReadingTest, a_profile_read_that_fails_part_way_leaves_the_uploader_fields_empty) {
+TEST_F(FileReading, a_profile_read_that_fails_part_way_leaves_the_uploader_fields_empty) {
   WriteProfile("[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=a@example.net\r\n");
   FaultyFileSystem files;
   files.readSize = 20;  // the first 20 bytes come, then the disk fails

@@ -5,13 +5,13 @@
 
 namespace {
 
-using KeptLinesWindowTest = UploadInfoTest;
+using KeptLinesWindow = UploadInfoTest;
 
 const std::string kOpened = std::string("; hand-edited\r\n") + kExampleFile +
                             "Price=99\r\n[Build]\r\nCompiler=dcc32\r\n[NetSales_2]\r\n"
                             "ID=GRID-STD\r\nInfo=Standard.\r\nPrice=30\r\n";
 
-TEST_F(KeptLinesWindowTest, open_and_save_keep_the_lines_and_an_entry_takes_its_own_along) {
+TEST_F(KeptLinesWindow, open_and_save_keep_the_lines_and_an_entry_takes_its_own_along) {
   OpenWithProfile();
   const std::string path = TempPath("kept.inf");
   WriteBytes(path, kOpened);
@@ -48,7 +48,7 @@ TEST_F(KeptLinesWindowTest, open_and_save_keep_the_lines_and_an_entry_takes_its_
   EXPECT_EQ(ReadBytes(saved), kExampleFile);
 }
 
-TEST_F(KeptLinesWindowTest, the_check_lists_problems_then_warnings_then_notes) {
+TEST_F(KeptLinesWindow, the_check_lists_problems_then_warnings_then_notes) {
   OpenWithProfile();
   const std::string path = TempPath("mixed.inf");
   std::string file = kOpened;
@@ -79,7 +79,7 @@ TEST_F(KeptLinesWindowTest, the_check_lists_problems_then_warnings_then_notes) {
       << first->text().toStdString();
 }
 
-TEST_F(KeptLinesWindowTest, an_opened_uploader_section_unlike_the_profile_is_named_in_a_note) {
+TEST_F(KeptLinesWindow, an_opened_uploader_section_unlike_the_profile_is_named_in_a_note) {
   OpenWithProfile();
   const std::string path = TempPath("other.inf");
   std::string file = kExampleFile;

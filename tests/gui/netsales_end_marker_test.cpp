@@ -6,7 +6,7 @@
 #include "upload_info_steps.h"
 
 namespace {
-class NetSalesEndMarkerTest : public UploadInfoTest {
+class NetSalesEndMarker : public UploadInfoTest {
  protected:
   // The example, with three entries: the example's, then `second`, then GRID-STD; the
   // first is current.
@@ -24,7 +24,7 @@ class NetSalesEndMarkerTest : public UploadInfoTest {
 };
 }  // namespace
 
-TEST_F(NetSalesEndMarkerTest, save_refuses_the_list_names_the_entry_and_shows_it) {
+TEST_F(NetSalesEndMarker, save_refuses_the_list_names_the_entry_and_shows_it) {
   // Also as Windows' reader gives it back: without the blanks around it and one pair of
   // quotation marks.
   for (const QString id : {"Nothing more", "NOTHING MORE", "nothing More", " Nothing more",
@@ -65,7 +65,7 @@ TEST_F(NetSalesEndMarkerTest, save_refuses_the_list_names_the_entry_and_shows_it
   }
 }
 
-TEST_F(NetSalesEndMarkerTest, an_id_that_only_contains_the_marker_is_saved) {
+TEST_F(NetSalesEndMarker, an_id_that_only_contains_the_marker_is_saved) {
   FillWithSecondID("Nothing more!");
   const std::string path = TempPath("mygrid.inf");
   SaveAs(path);

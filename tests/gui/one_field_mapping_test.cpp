@@ -29,7 +29,7 @@ std::string ValueIn(const std::string& file, const std::string& section, const s
   return file.substr(from, file.find("\r\n", from) - from);
 }
 
-class OneFieldMappingTest : public UploadInfoTest {
+class OneFieldMapping : public UploadInfoTest {
  protected:
   QWidget* ControlOf(const OneFieldValue& row) {
     QWidget* control = w->findChild<QWidget*>(row.control);
@@ -67,7 +67,7 @@ class OneFieldMappingTest : public UploadInfoTest {
 
 }  // namespace
 
-TEST_F(OneFieldMappingTest, a_value_given_to_one_control_is_saved_in_its_key_alone) {
+TEST_F(OneFieldMapping, a_value_given_to_one_control_is_saved_in_its_key_alone) {
   OpenWithProfile();
   const std::string nothingGiven = TempPath("nothing.inf");
   SaveAs(nothingGiven);
@@ -85,7 +85,7 @@ TEST_F(OneFieldMappingTest, a_value_given_to_one_control_is_saved_in_its_key_alo
   }
 }
 
-TEST_F(OneFieldMappingTest, a_value_in_one_key_opens_in_its_control_alone) {
+TEST_F(OneFieldMapping, a_value_in_one_key_opens_in_its_control_alone) {
   OpenWithProfile();
   const std::string nothingGiven = TempPath("nothing.inf");
   SaveAs(nothingGiven);

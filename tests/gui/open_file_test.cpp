@@ -1,8 +1,6 @@
 // Opening an upload information file: what comes back into the fields, and how values
-// the program never writes are taken.
-#include <sys/stat.h>
-#include <unistd.h>
-
+// the program never writes are taken; what the open and save dialogs are asked for.
+// Files that cannot be read are refused in file_reading_test.cpp, for every way in.
 #include "core/net_sales.h"
 #include "upload_info_steps.h"
 
@@ -25,9 +23,9 @@ std::string WithFlags(const std::string& value) {
 }
 }  // namespace
 
-using OpenFileTest = UploadInfoTest;
+using FileOpen = UploadInfoTest;
 
-TEST_F(OpenFileTest, a_saved_file_opened_after_clearing_restores_every_field) {
+TEST_F(FileOpen, a_saved_file_opened_after_clearing_restores_every_field) {
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("mygrid.inf");
@@ -40,7 +38,7 @@ TEST_F(OpenFileTest, a_saved_file_opened_after_clearing_restores_every_field) {
   EXPECT_EQ(w->IniFile, nullptr);
 }
 
-TEST_F(OpenFileTest, multi_line_texts_come_back_as_one_line_and_no_descr_file_as_its_empty_item) {
+TEST_F(FileOpen, multi_line_texts_come_back_as_one_line_and_no_descr_file_as_its_empty_item) {
   OpenWithProfile();
   GoToPage(4);
   Type(w->Description, "Fast");
@@ -62,22 +60,51 @@ TEST_F(OpenFileTest, multi_line_texts_come_back_as_one_line_and_no_descr_file_as
   EXPECT_EQ(w->DescrFile->Text(), "");
 }
 
-TEST_F(OpenFileTest, the_open_dialog_looks_in_the_current_folder_for_existing_inf_files) {
+// What each file dialog is asked for: the open dialog looks in the current folder for
+// existing .inf files; the save dialog offers .inf files and asks before overwriting.
+struct DialogRequest {
+  const char* name;
+  bool save;
+  std::string initialDir;
+  unsigned options;
+};
+
+void PrintTo(const DialogRequest& request, std::ostream* out) {
+  *out << request.name;
+}
+
+class FileDialogRequest : public UploadInfoTest,
+                          public ::testing::WithParamInterface<DialogRequest> {};
+
+TEST_P(FileDialogRequest, each_dialog_asks_for_inf_files_as_its_command_needs) {
+  const DialogRequest& expected = GetParam();
   OpenWithProfile();
-  OpenFile(std::nullopt);
+  if (expected.save)
+    SaveAs(std::nullopt);
+  else
+    OpenFile(std::nullopt);
 
   ASSERT_EQ(dialogs->fileDialogs.size(), 1u);
   const TFileDialogRequest& request = dialogs->fileDialogs.back();
-  EXPECT_FALSE(request.Save);
+  EXPECT_EQ(request.Save, expected.save);
   EXPECT_EQ(request.Filter, "Information (*.inf)|*.inf");
   EXPECT_EQ(request.DefaultExt, "inf");
-  EXPECT_EQ(request.InitialDir, ".");
+  EXPECT_EQ(request.InitialDir, expected.initialDir);
   EXPECT_EQ(request.FileName, "*.inf");
-  EXPECT_EQ(request.Options,
-            unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofCreatePrompt));
+  EXPECT_EQ(request.Options, expected.options);
 }
 
-TEST_F(OpenFileTest, cancelling_the_open_dialog_changes_nothing) {
+INSTANTIATE_TEST_SUITE_P(
+    EachDialog, FileDialogRequest,
+    ::testing::Values(DialogRequest{"Open", false, ".",
+                                    unsigned(ofHideReadOnly | ofPathMustExist | ofFileMustExist |
+                                             ofCreatePrompt)},
+                      DialogRequest{"Save", true, "", unsigned(ofOverwritePrompt)}),
+    [](const ::testing::TestParamInfo<DialogRequest>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST_F(FileOpen, cancelling_the_open_dialog_changes_nothing) {
   OpenWithProfile();
   FillExampleFields();
   OpenFile(std::nullopt, mrNo);
@@ -88,7 +115,7 @@ TEST_F(OpenFileTest, cancelling_the_open_dialog_changes_nothing) {
   EXPECT_EQ(LastProposal(), "mygrid.inf");
 }
 
-TEST_F(OpenFileTest, opening_keeps_the_page_the_after_save_label_and_the_uploader_fields) {
+TEST_F(FileOpen, opening_keeps_the_page_the_after_save_label_and_the_uploader_fields) {
   OpenWithProfile(
       "[Uploader]\r\nAuthor name=Own Name\r\nAuthor E-mail=own@example.net\r\n"
       "Author URL=http://own.example.net/\r\n");
@@ -109,7 +136,7 @@ TEST_F(OpenFileTest, opening_keeps_the_page_the_after_save_label_and_the_uploade
   ExpectExampleFields();
 }
 
-TEST_F(OpenFileTest, choice_values_in_another_letter_case_select_the_item_and_save_its_own_text) {
+TEST_F(FileOpen, choice_values_in_another_letter_case_select_the_item_and_save_its_own_text) {
   OpenWithProfile();
   const std::string path = TempPath("case.inf");
   WriteBytes(path, UploadSection("File Status=freeWARE\r\nFull Source=not included\r\n"
@@ -130,7 +157,7 @@ TEST_F(OpenFileTest, choice_values_in_another_letter_case_select_the_item_and_sa
   EXPECT_NE(bytes.find("\r\nAdditional info=HTML file ( extension htm )\r\n"), std::string::npos);
 }
 
-TEST_F(OpenFileTest, unknown_choice_values_leave_no_selection_and_save_empty) {
+TEST_F(FileOpen, unknown_choice_values_leave_no_selection_and_save_empty) {
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("unknown.inf");
@@ -149,7 +176,7 @@ TEST_F(OpenFileTest, unknown_choice_values_leave_no_selection_and_save_empty) {
   EXPECT_NE(bytes.find("\r\nAdditional info=\r\n"), std::string::npos);
 }
 
-TEST_F(OpenFileTest, only_a_capital_y_ticks_a_box) {
+TEST_F(FileOpen, only_a_capital_y_ticks_a_box) {
   OpenWithProfile();
   struct Case {
     std::string value;
@@ -168,7 +195,7 @@ TEST_F(OpenFileTest, only_a_capital_y_ticks_a_box) {
   }
 }
 
-TEST_F(OpenFileTest, missing_keys_give_empty_fields_and_the_empty_description_file_item) {
+TEST_F(FileOpen, missing_keys_give_empty_fields_and_the_empty_description_file_item) {
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("sparse.inf");
@@ -184,7 +211,7 @@ TEST_F(OpenFileTest, missing_keys_give_empty_fields_and_the_empty_description_fi
             std::string::npos);
 }
 
-TEST_F(OpenFileTest, opening_a_missing_file_clears_the_fields_and_the_save_dialog_takes_its_name) {
+TEST_F(FileOpen, opening_a_missing_file_clears_the_fields_and_the_save_dialog_takes_its_name) {
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("not-there.inf");
@@ -199,7 +226,7 @@ TEST_F(OpenFileTest, opening_a_missing_file_clears_the_fields_and_the_save_dialo
   EXPECT_EQ(LastProposal(), path);
 }
 
-TEST_F(OpenFileTest, values_longer_than_the_typing_limits_are_shown_and_saved_whole) {
+TEST_F(FileOpen, values_longer_than_the_typing_limits_are_shown_and_saved_whole) {
   OpenWithProfile();
   const std::string fname(30, 'f');
   const std::string replaces(60, 'r');
@@ -228,7 +255,7 @@ TEST_F(OpenFileTest, values_longer_than_the_typing_limits_are_shown_and_saved_wh
   EXPECT_NE(bytes.find("\r\nID=" + id + "\r\n"), std::string::npos);
 }
 
-TEST_F(OpenFileTest, a_value_longer_than_255_characters_is_cut_to_255) {
+TEST_F(FileOpen, a_value_longer_than_255_characters_is_cut_to_255) {
   OpenWithProfile();
   std::string words;
   while (words.size() < 300) words += "word" + std::to_string(words.size()) + " ";
@@ -246,7 +273,7 @@ TEST_F(OpenFileTest, a_value_longer_than_255_characters_is_cut_to_255) {
   EXPECT_NE(bytes.find("\r\nNote=" + words.substr(0, 255) + "\r\n"), std::string::npos);
 }
 
-TEST_F(OpenFileTest, a_file_url_shows_the_link_panel_and_an_empty_one_hides_it) {
+TEST_F(FileOpen, a_file_url_shows_the_link_panel_and_an_empty_one_hides_it) {
   OpenWithProfile();
   const std::string linked = TempPath("linked.inf");
   WriteBytes(linked, UploadSection("Filename=mygrid.zip\r\nFileURL=ftp://example.net/pub/\r\n"));
@@ -264,7 +291,7 @@ TEST_F(OpenFileTest, a_file_url_shows_the_link_panel_and_an_empty_one_hides_it) 
   EXPECT_EQ(w->FileURL->Text(), "");
 }
 
-TEST_F(OpenFileTest, a_pledge_to_send_sources_ticks_support_and_shows_the_picture) {
+TEST_F(FileOpen, a_pledge_to_send_sources_ticks_support_and_shows_the_picture) {
   OpenWithProfile();
   const std::string path = TempPath("support.inf");
   WriteBytes(path, "[ZIQ upload]\r\n[ZIQ Support]\r\nZIQ Support=Y\r\n");
@@ -275,7 +302,7 @@ TEST_F(OpenFileTest, a_pledge_to_send_sources_ticks_support_and_shows_the_pictur
   EXPECT_TRUE(w->SupportImage->isVisible());
 }
 
-TEST_F(OpenFileTest, values_keep_their_blanks_quotes_and_accents_on_the_way_through_a_file) {
+TEST_F(FileOpen, values_keep_their_blanks_quotes_and_accents_on_the_way_through_a_file) {
   OpenWithProfile();
   GoToPage(2);
   TypeText(w->FName, "café.zip");
@@ -297,66 +324,4 @@ TEST_F(OpenFileTest, values_keep_their_blanks_quotes_and_accents_on_the_way_thro
   EXPECT_EQ(w->Replaces->Text(), "  two  blanks  ");
   EXPECT_EQ(w->FileVersion->text(), "\"1.1\" ©");
   EXPECT_EQ(w->d10a->Text(), "d10=free;x/a.zip");
-}
-
-// A file chosen in the open dialog that cannot be read is refused as one named on the
-// command line is; the fields, the save dialog's name and the unsaved changes stay.
-TEST_F(OpenFileTest, a_chosen_file_that_cannot_be_read_is_named_and_every_field_stays) {
-  const struct {
-    std::string path;
-    std::string reason;
-  } cases[] = {{TempPath("folder.inf"), "Is a directory"},
-               {TempPath("pipe.inf"), "Not a regular file"},
-               {TempPath("loop.inf"), "Too many levels of symbolic links"},
-               {TempPath("missing/mygrid.inf"), "No such file or directory"}};
-  ASSERT_EQ(mkdir(TempPath("folder.inf").c_str(), 0700), 0);
-  ASSERT_EQ(mkfifo(TempPath("pipe.inf").c_str(), 0600), 0);
-  ASSERT_EQ(symlink("loop.inf", TempPath("loop.inf").c_str()), 0);
-  OpenWithProfile();
-  FillExampleFields();
-  const std::string saved = TempPath("mygrid.inf");
-  SaveAs(saved);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    dialogs->messages.clear();
-    OpenFile(c.path);
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].Text, "Unable to open " + c.path + ": " + c.reason + ".");
-    EXPECT_EQ(dialogs->messages[0].Buttons, unsigned(mbOK));
-    ExpectExampleFields();
-    EXPECT_EQ(w->SaveDialog1->FileName, saved);
-  }
-
-  // Changes not saved stay changes: closing still asks about them.
-  GoToPage(2);
-  Retype(w->FName, "typed.zip");
-  OpenFile(TempPath("folder.inf"), mrNo);
-  EXPECT_EQ(w->FName->Text(), "typed.zip");
-  EXPECT_TRUE(w->UploadChanged());
-}
-
-// A file the user may not read. Permission bits do not stop root: the test runs as an
-// unprivileged user through run_unprivileged.sh.
-class UnreadableFile : public UploadInfoTest {
- protected:
-  void SetUp() override {
-    UploadInfoTest::SetUp();
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file; see run_unprivileged.sh";
-  }
-};
-
-TEST_F(UnreadableFile, opening_or_dropping_it_is_refused_and_the_fields_stay) {
-  const std::string path = TempPath("secret.inf");
-  WriteBytes(path, kExampleFile);
-  ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  OpenWithProfile();
-  GoToPage(2);
-  Type(w->FName, "typed.zip");
-  OpenFile(path, mrNo);
-  EXPECT_TRUE(Drop(w, {QString::fromStdString(path)}));
-  ASSERT_EQ(dialogs->messages.size(), 3u);  // the question of Open, then two refusals
-  for (int i : {1, 2})
-    EXPECT_EQ(dialogs->messages[i].Text, "Unable to open " + path + ": Permission denied.");
-  EXPECT_EQ(w->FName->Text(), "typed.zip");
-  EXPECT_TRUE(w->UploadChanged());
 }

@@ -15,12 +15,6 @@ enum class ReplaceBy { Open, Drop };
 
 class OpenOverChanges : public UploadInfoTest {
  protected:
-  std::string ExampleOnDisk() {
-    const std::string path = TempPath("mygrid.inf");
-    WriteBytes(path, kExampleFile);
-    return path;
-  }
-
   // Opens the file with the open dialog or drops it on the window; the answer to the
   // question and the save dialog's name for Yes are scripted by the caller.
   void Replace(ReplaceBy how, const std::string& path, bool openDialogShows) {
@@ -60,7 +54,7 @@ TEST_F(OpenOverChanges, the_answer_decides_whether_the_file_replaces_the_changes
       {"Yes with the save dialog cancelled stops", mrYes, std::nullopt, false},
       {"Yes with a save that fails stops", mrYes, TempPath("missing/typed.inf"), false},
   };
-  const std::string path = ExampleOnDisk();
+  const std::string path = ExampleFile();
   for (ReplaceBy how : {ReplaceBy::Open, ReplaceBy::Drop}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(how == ReplaceBy::Open ? "Open: " : "drop: ") + c.what);
@@ -98,7 +92,7 @@ TEST_F(OpenOverChanges, the_answer_decides_whether_the_file_replaces_the_changes
 }
 
 TEST_F(OpenOverChanges, without_changes_nothing_is_asked) {
-  const std::string path = ExampleOnDisk();
+  const std::string path = ExampleFile();
   OpenWithProfile();
   GoToPage(1);
   Type(w->AuthorURL, "x");  // the uploader page is no part of the upload
@@ -110,8 +104,18 @@ TEST_F(OpenOverChanges, without_changes_nothing_is_asked) {
   ExpectExampleFields();
 }
 
-TEST_F(OpenOverChanges, a_netsales_id_typed_but_not_left_is_asked_about_before_a_drop) {
-  const std::string path = ExampleOnDisk();
+// Closing and a drop both take the upload away from an edit that still has the caret.
+enum class LeaveBy { Close, Drop };
+
+void PrintTo(LeaveBy how, std::ostream* out) {
+  *out << (how == LeaveBy::Close ? "Close" : "Drop");
+}
+
+class QuestionOverTypedId : public OpenOverChanges,
+                            public ::testing::WithParamInterface<LeaveBy> {};
+
+TEST_P(QuestionOverTypedId, a_netsales_id_typed_but_not_left_is_asked_about_and_saved) {
+  const std::string path = ExampleFile();
   OpenWithProfile();
   GoToPage(9);
   Click(w->NSAddBtn);
@@ -120,12 +124,29 @@ TEST_F(OpenOverChanges, a_netsales_id_typed_but_not_left_is_asked_about_before_a
   Type(w->NetSalesID, "GRID-STD");  // the caret stays in the edit
   dialogs->answers.push_back(mrYes);
   dialogs->fileNames.push_back(TempPath("second.inf"));
-  EXPECT_TRUE(Drop(w, {QString::fromStdString(path)}));
-  EXPECT_EQ(Asked(kQuestion), 1);
+  if (GetParam() == LeaveBy::Close)
+    w->close();
+  else
+    EXPECT_TRUE(Drop(w, {QString::fromStdString(path)}));
+
+  ASSERT_EQ(Asked(kQuestion), 1);
+  const TMessageRequest& question = dialogs->messages.front();
+  EXPECT_EQ(question.Caption, "Confirm");
+  EXPECT_EQ(question.Icon, TMsgDlgType::mtConfirmation);
+  EXPECT_EQ(question.Buttons, unsigned(mbYes | mbNo | mbCancel));
   EXPECT_NE(ReadBytes(TempPath("second.inf")).find("[NetSales_1]\r\nID=GRID-STD\r\n"),
             std::string::npos);
-  ExpectExampleFields();
+  if (GetParam() == LeaveBy::Close)
+    EXPECT_FALSE(w->isVisible());
+  else
+    ExpectExampleFields();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachWay, QuestionOverTypedId,
+                         ::testing::Values(LeaveBy::Close, LeaveBy::Drop),
+                         [](const ::testing::TestParamInfo<LeaveBy>& info) {
+                           return std::string(info.param == LeaveBy::Close ? "Close" : "Drop");
+                         });
 
 TEST_F(OpenOverChanges, clear_keeps_its_own_question) {
   OpenWithProfile();

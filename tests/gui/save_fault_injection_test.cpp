@@ -31,7 +31,7 @@ int KeyCount(const std::string& file) {
   return keys;
 }
 
-class SaveFaultTest : public WindowTest {
+class SaveFault : public WindowTest {
  protected:
   void FillWithThreeEntries() {
     OpenWindow();
@@ -66,7 +66,7 @@ class SaveFaultTest : public WindowTest {
 };
 }  // namespace
 
-TEST_F(SaveFaultTest, a_failure_at_any_key_or_while_replacing_keeps_the_file_saved_before) {
+TEST_F(SaveFault, a_failure_at_any_key_or_while_replacing_keeps_the_file_saved_before) {
   FillWithThreeEntries();
   const std::string reference = TempPath("reference.inf");
   SaveTo(reference);
@@ -115,7 +115,7 @@ TEST_F(SaveFaultTest, a_failure_at_any_key_or_while_replacing_keeps_the_file_sav
   }
 }
 
-TEST_F(SaveFaultTest, a_failed_profile_save_keeps_the_old_profile_or_the_first_run) {
+TEST_F(SaveFault, a_failed_profile_save_keeps_the_old_profile_or_the_first_run) {
   const std::string old = "[Uploader]\r\nAuthor name=Old Name\r\nAuthor URL=old.example.org\r\n";
   for (const bool firstRun : {true, false}) {
     for (int k = 1; k <= 3; ++k) {

@@ -1,12 +1,13 @@
 // Saving an upload information file: what is written, the save dialog, cancelling.
+// What the dialog is asked for sits with the open dialog's in open_file_test.cpp.
 #include <filesystem>
 
 #include "core/net_sales.h"
 #include "upload_info_steps.h"
 
-using SaveFileTest = UploadInfoTest;
+using SaveFile = UploadInfoTest;
 
-TEST_F(SaveFileTest, filling_the_fields_and_saving_writes_the_example_file_byte_for_byte) {
+TEST_F(SaveFile, filling_the_fields_and_saving_writes_the_example_file_byte_for_byte) {
   OpenWithProfile();
   ASSERT_TRUE(w->AuthorPrevName->Visible());
   FillExampleFields();
@@ -21,21 +22,7 @@ TEST_F(SaveFileTest, filling_the_fields_and_saving_writes_the_example_file_byte_
   EXPECT_TRUE(dialogs->messages.empty());
 }
 
-TEST_F(SaveFileTest, the_save_dialog_offers_inf_files_and_asks_before_overwriting) {
-  OpenWithProfile();
-  SaveAs(std::nullopt);
-
-  ASSERT_EQ(dialogs->fileDialogs.size(), 1u);
-  const TFileDialogRequest& request = dialogs->fileDialogs.back();
-  EXPECT_TRUE(request.Save);
-  EXPECT_EQ(request.Filter, "Information (*.inf)|*.inf");
-  EXPECT_EQ(request.DefaultExt, "inf");
-  EXPECT_EQ(request.InitialDir, "");
-  EXPECT_EQ(request.Options, unsigned(ofOverwritePrompt));
-  EXPECT_EQ(request.FileName, "*.inf");
-}
-
-TEST_F(SaveFileTest, cancelling_the_save_dialog_writes_nothing_and_keeps_the_proposal) {
+TEST_F(SaveFile, cancelling_the_save_dialog_writes_nothing_and_keeps_the_proposal) {
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("mygrid.inf");
@@ -56,7 +43,7 @@ TEST_F(SaveFileTest, cancelling_the_save_dialog_writes_nothing_and_keeps_the_pro
   EXPECT_EQ(LastProposal(), "mygrid.inf");
 }
 
-TEST_F(SaveFileTest, saving_over_an_existing_file_leaves_nothing_of_the_old_one) {
+TEST_F(SaveFile, saving_over_an_existing_file_leaves_nothing_of_the_old_one) {
   OpenWithProfile();
   const std::string path = TempPath("old.inf");
   WriteBytes(path,
@@ -72,7 +59,7 @@ TEST_F(SaveFileTest, saving_over_an_existing_file_leaves_nothing_of_the_old_one)
   EXPECT_EQ(bytes.find("NetSales_"), std::string::npos);
 }
 
-TEST_F(SaveFileTest, author_name_was_is_written_exactly_while_the_previous_name_shows) {
+TEST_F(SaveFile, author_name_was_is_written_exactly_while_the_previous_name_shows) {
   OpenWithProfile("[Uploader]\r\nAuthor name=A. Sampel\r\nAuthor E-mail=\r\nAuthor URL=\r\n");
   ASSERT_FALSE(w->AuthorPrevName->Visible());
   const std::string path = TempPath("a.inf");
@@ -101,7 +88,7 @@ TEST_F(SaveFileTest, author_name_was_is_written_exactly_while_the_previous_name_
   EXPECT_EQ(ReadBytes(path).find("Author name was"), std::string::npos);
 }
 
-TEST_F(SaveFileTest, saving_leaves_the_first_netsales_entry_current) {
+TEST_F(SaveFile, saving_leaves_the_first_netsales_entry_current) {
   OpenWithProfile();
   GoToPage(9);
   Click(w->NSAddBtn);
@@ -119,7 +106,7 @@ TEST_F(SaveFileTest, saving_leaves_the_first_netsales_entry_current) {
   EXPECT_EQ(w->NetSalesID->Text(), "ONE");
 }
 
-TEST_F(SaveFileTest, a_long_path_is_written_and_kept_whole) {
+TEST_F(SaveFile, a_long_path_is_written_and_kept_whole) {
   OpenWithProfile();
   std::string folder = TempPath("");
   for (int i = 0; folder.size() < 120; ++i) folder += "folder " + std::to_string(i) + "/";

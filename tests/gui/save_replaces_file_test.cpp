@@ -19,9 +19,9 @@ namespace {
 const char kOld[] = "[ZIQ upload]\r\nFilename=old.zip\r\n";
 }  // namespace
 
-using SaveReplacesFileTest = UploadInfoTest;
+using SaveReplacesFile = UploadInfoTest;
 
-TEST_F(SaveReplacesFileTest, a_link_is_written_through_and_the_permission_bits_stay) {
+TEST_F(SaveReplacesFile, a_link_is_written_through_and_the_permission_bits_stay) {
   OpenWithProfile();
   FillExampleFields();
   const std::string folder = TempPath("uploads");
@@ -41,7 +41,7 @@ TEST_F(SaveReplacesFileTest, a_link_is_written_through_and_the_permission_bits_s
   EXPECT_TRUE(w->AfterSaveLabel->Visible());
 }
 
-TEST_F(SaveReplacesFileTest, a_folder_in_the_way_of_the_new_file_does_not_stop_the_save) {
+TEST_F(SaveReplacesFile, a_folder_in_the_way_of_the_new_file_does_not_stop_the_save) {
   OpenWithProfile();
   FillExampleFields();
   const std::string path = TempPath("mygrid.inf");
@@ -53,7 +53,7 @@ TEST_F(SaveReplacesFileTest, a_folder_in_the_way_of_the_new_file_does_not_stop_t
   EXPECT_EQ(NamesIn(TempPath("")), (std::set<std::string>{"mygrid.inf", "mygrid.inf.tmp~"}));
 }
 
-TEST_F(SaveReplacesFileTest, the_profile_is_replaced_through_a_link_with_its_bits) {
+TEST_F(SaveReplacesFile, the_profile_is_replaced_through_a_link_with_its_bits) {
   const std::string real = TempPath("profile.ini");
   WriteBytes(real, "[Uploader]\r\nAuthor name=A. Sample\r\n");
   fs::permissions(real, fs::perms(0600));
@@ -75,7 +75,7 @@ TEST_F(SaveReplacesFileTest, the_profile_is_replaced_through_a_link_with_its_bit
 // saves; the limit's signal is ignored, so the writes fail as on a full disk: from the
 // first key past the limit, or, with the limit inside the last key, after a write of
 // part of that key.
-TEST_F(SaveReplacesFileTest, a_file_size_limit_keeps_the_old_file_and_shows_the_error) {
+TEST_F(SaveReplacesFile, a_file_size_limit_keeps_the_old_file_and_shows_the_error) {
   OpenWithProfile();
   FillExampleFields();
   const std::string folder = TempPath("uploads");

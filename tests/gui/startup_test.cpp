@@ -1,8 +1,10 @@
 // Starting the program: the window's first state, with and without a profile.
-#include "harness.h"
 #include "core/net_sales.h"
+#include "harness.h"
 
-TEST_F(WindowTest, with_a_profile_the_window_opens_on_the_welcome_page_without_a_message) {
+using Startup = WindowTest;
+
+TEST_F(Startup, with_a_profile_the_window_opens_on_the_welcome_page_without_a_message) {
   OpenWindow();
   EXPECT_EQ(w->Notebook->PageIndex(), 0);
   EXPECT_TRUE(w->NextBtn->isEnabled());

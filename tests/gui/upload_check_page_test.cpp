@@ -10,7 +10,7 @@
 
 namespace {
 
-class UploadCheckPageTest : public UploadInfoTest {
+class UploadCheckPage : public UploadInfoTest {
  protected:
   // The check's lines the list shows, in order (the changes above them aside).
   std::vector<std::string> Lines() {
@@ -36,7 +36,7 @@ class UploadCheckPageTest : public UploadInfoTest {
   }
 };
 
-TEST_F(UploadCheckPageTest, the_list_shows_the_findings_and_a_link_turns_to_the_field) {
+TEST_F(UploadCheckPage, the_list_shows_the_findings_and_a_link_turns_to_the_field) {
   OpenWithProfile();
   FillExampleFields();
   ASSERT_EQ(Lines(), std::vector<std::string>{TUploadCheckList::kNothingFound});
@@ -110,7 +110,7 @@ std::string FileWithUnkeptValues() {
   return file + "[NetSales_3]\r\nID=GRID-ENT\r\nInfo=Enterprise edition.\r\n";
 }
 
-TEST_F(UploadCheckPageTest, an_opened_file_names_what_the_fields_cannot_keep_while_it_applies) {
+TEST_F(UploadCheckPage, an_opened_file_names_what_the_fields_cannot_keep_while_it_applies) {
   const std::string path = TempPath("unkept.inf");
   WriteBytes(path, FileWithUnkeptValues());
   OpenWithProfile();
@@ -192,7 +192,7 @@ TEST_F(UploadCheckPageTest, an_opened_file_names_what_the_fields_cannot_keep_whi
   EXPECT_EQ(Lines(), std::vector<std::string>{TUploadCheckList::kNothingFound});
 }
 
-TEST_F(UploadCheckPageTest, the_findings_take_the_keyboard_focus_and_return_follows_a_link) {
+TEST_F(UploadCheckPage, the_findings_take_the_keyboard_focus_and_return_follows_a_link) {
   using namespace person;
   OpenWithProfile();
   FillExampleFields();
@@ -237,7 +237,7 @@ TEST_F(UploadCheckPageTest, the_findings_take_the_keyboard_focus_and_return_foll
 
 // Whatever changes the upload while the page shows brings the list up to date at once:
 // no finding outlives its cause, and none is missing.
-TEST_F(UploadCheckPageTest, a_file_dropped_while_the_page_shows_is_checked_at_once) {
+TEST_F(UploadCheckPage, a_file_dropped_while_the_page_shows_is_checked_at_once) {
   std::string flawed = kExampleFile;
   const std::string good = "\r\nFilename=mygrid.zip\r\n";
   ASSERT_NE(flawed.find(good), std::string::npos);

@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <functional>
 
-#include "app/start_window.h"
 #include "core/net_sales.h"
 #include "support/faulty_file_system.h"
 #include "upload_info_steps.h"
@@ -29,16 +28,6 @@ class UploadDraft : public UploadInfoTest {
   }
   bool WaitForDrafts(int count) {
     return QTest::qWaitFor([&] { return Drafts().size() == count; }, 5000);
-  }
-  void StartWith(const std::optional<std::string>& file) {
-    window = StartMainWindow(file);
-    w = window.get();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-  }
-  std::string ExampleFile() {
-    const std::string path = TempPath("mygrid.inf");
-    WriteBytes(path, kExampleFile);
-    return path;
   }
   // Runs a copy that changes the upload and ends without a word once its draft is
   // written (or, with "hold", keeps running); gives the draft's path.

@@ -6,11 +6,24 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "app/start_window.h"
 #include "core/net_sales.h"
 
 void UploadInfoTest::OpenWithProfile(const std::string& profile) {
   WriteProfile(profile);
   OpenWindow();
+}
+
+void UploadInfoTest::StartWith(const std::optional<std::string>& file) {
+  window = StartMainWindow(file);
+  w = window.get();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+}
+
+std::string UploadInfoTest::ExampleFile() {
+  const std::string path = TempPath("mygrid.inf");
+  WriteBytes(path, kExampleFile);
+  return path;
 }
 
 void UploadInfoTest::Choose(TComboBox* list, const std::string& item) {

@@ -11,6 +11,10 @@ class UploadInfoTest : public WindowTest {
  protected:
   // Starts with the example profile, or with the given one.
   void OpenWithProfile(const std::string& profile = kExampleProfile);
+  // Starts the window as the program does with FILE on its command line.
+  void StartWith(const std::optional<std::string>& file);
+  // Writes the example upload information file into the test's folder; gives its path.
+  std::string ExampleFile();
 
   // Fills every upload field with the example's values, page by page, as a person
   // would: typing, picking list items with the arrow keys, ticking boxes, adding a

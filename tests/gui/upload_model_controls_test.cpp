@@ -8,9 +8,9 @@
 
 namespace {
 
-class UploadModelControlsTest : public WindowTest {};
+class UploadModelControls : public WindowTest {};
 
-TEST_F(UploadModelControlsTest, every_key_of_the_table_has_its_control_as_the_table_says) {
+TEST_F(UploadModelControls, every_key_of_the_table_has_its_control_as_the_table_says) {
   OpenWindow();
   std::set<QWidget*> controls;
   for (const UploadKeyRow& key : kUploadKeys) {

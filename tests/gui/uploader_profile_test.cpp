@@ -31,7 +31,7 @@ const char* const kProfileWithoutPrevious =
     "Author URL=http://example.net/\r\n";
 }  // namespace
 
-class UploaderProfileTest : public UploadInfoTest {
+class UploaderProfile : public UploadInfoTest {
  protected:
   // Presses "Save uploader information" on the uploader page.
   void SaveProfile() {
@@ -44,7 +44,7 @@ class UploaderProfileTest : public UploadInfoTest {
   }
 };
 
-TEST_F(UploaderProfileTest, a_first_run_asks_for_the_profile_and_holds_the_wizard_until_saved) {
+TEST_F(UploaderProfile, a_first_run_asks_for_the_profile_and_holds_the_wizard_until_saved) {
   auto watching = std::make_unique<WindowWatchingDialogs>(Services::SetDialogs(nullptr));
   WindowWatchingDialogs* watcher = watching.get();
   Services::SetDialogs(std::move(watching));
@@ -80,7 +80,7 @@ TEST_F(UploaderProfileTest, a_first_run_asks_for_the_profile_and_holds_the_wizar
   EXPECT_EQ(w->Notebook->PageIndex(), 2);
 }
 
-TEST_F(UploaderProfileTest, a_long_program_folder_is_named_whole_in_the_first_run_message) {
+TEST_F(UploaderProfile, a_long_program_folder_is_named_whole_in_the_first_run_message) {
   std::string folder = TempPath("");
   for (int i = 0; folder.size() < 300; ++i) folder += "a program folder " + std::to_string(i) + "/";
   std::filesystem::create_directories(folder);
@@ -98,7 +98,7 @@ TEST_F(UploaderProfileTest, a_long_program_folder_is_named_whole_in_the_first_ru
   EXPECT_TRUE(w->NextBtn->isEnabled());
 }
 
-TEST_F(UploaderProfileTest, each_edit_of_the_uploader_page_enables_saving) {
+TEST_F(UploaderProfile, each_edit_of_the_uploader_page_enables_saving) {
   for (TEdit* TFormZIQMain::*edit :
        {&TFormZIQMain::AuthorName, &TFormZIQMain::AuthorEMail, &TFormZIQMain::AuthorURL}) {
     OpenWindow(false);
@@ -109,7 +109,7 @@ TEST_F(UploaderProfileTest, each_edit_of_the_uploader_page_enables_saving) {
   }
 }
 
-TEST_F(UploaderProfileTest, typing_a_character_and_deleting_it_saves_three_empty_keys) {
+TEST_F(UploaderProfile, typing_a_character_and_deleting_it_saves_three_empty_keys) {
   OpenWindow(false);
   Type(w->AuthorEMail, "x");
   PressKey(w->AuthorEMail, Qt::Key_Backspace);
@@ -122,7 +122,7 @@ TEST_F(UploaderProfileTest, typing_a_character_and_deleting_it_saves_three_empty
   EXPECT_TRUE(w->NextBtn->isEnabled());
 }
 
-TEST_F(UploaderProfileTest, a_later_save_asks_before_overwriting_and_no_keeps_the_old_file) {
+TEST_F(UploaderProfile, a_later_save_asks_before_overwriting_and_no_keeps_the_old_file) {
   OpenWithProfile(kProfileWithoutPrevious);
   EXPECT_TRUE(dialogs->messages.empty());
   GoToPage(1);
@@ -147,7 +147,7 @@ TEST_F(UploaderProfileTest, a_later_save_asks_before_overwriting_and_no_keeps_th
   EXPECT_TRUE(w->BackBtn->isEnabled());
 }
 
-TEST_F(UploaderProfileTest, a_stored_previous_name_shows_at_start_and_is_saved_again) {
+TEST_F(UploaderProfile, a_stored_previous_name_shows_at_start_and_is_saved_again) {
   OpenWithProfile(kExampleProfile);
   EXPECT_TRUE(PairShown());
   EXPECT_EQ(w->AuthorPrevName->Text(), "A. Sampel");
@@ -162,7 +162,7 @@ TEST_F(UploaderProfileTest, a_stored_previous_name_shows_at_start_and_is_saved_a
             "Author URL=http://sample.example.net/\r\nAuthor name was=A. Sampel\r\n");
 }
 
-TEST_F(UploaderProfileTest, without_a_stored_previous_name_the_pair_hides_and_holds_the_name) {
+TEST_F(UploaderProfile, without_a_stored_previous_name_the_pair_hides_and_holds_the_name) {
   for (const std::string last : {"", "Author name was=\r\n"}) {
     WriteProfile(kProfileWithoutPrevious + last);
     OpenWindow();
@@ -177,7 +177,7 @@ TEST_F(UploaderProfileTest, without_a_stored_previous_name_the_pair_hides_and_ho
   }
 }
 
-TEST_F(UploaderProfileTest, an_empty_profile_file_counts_as_saved) {
+TEST_F(UploaderProfile, an_empty_profile_file_counts_as_saved) {
   WriteProfile("");
   OpenWindow();
   EXPECT_TRUE(dialogs->messages.empty());
@@ -187,7 +187,7 @@ TEST_F(UploaderProfileTest, an_empty_profile_file_counts_as_saved) {
   EXPECT_FALSE(PairShown());
 }
 
-TEST_F(UploaderProfileTest, a_changed_name_brings_up_the_previous_one_when_the_field_is_left) {
+TEST_F(UploaderProfile, a_changed_name_brings_up_the_previous_one_when_the_field_is_left) {
   OpenWithProfile(kProfileWithoutPrevious);
   GoToPage(1);
   Retype(w->AuthorName, "A. Sample");
@@ -213,7 +213,7 @@ TEST_F(UploaderProfileTest, a_changed_name_brings_up_the_previous_one_when_the_f
   EXPECT_TRUE(PairShown()) << "left by turning the page with Alt+N";
 }
 
-TEST_F(UploaderProfileTest, leaving_the_name_never_shows_the_pair_while_no_profile_exists) {
+TEST_F(UploaderProfile, leaving_the_name_never_shows_the_pair_while_no_profile_exists) {
   OpenWithProfile(kProfileWithoutPrevious);
   std::filesystem::remove(ProfilePath());
   GoToPage(1);
@@ -222,7 +222,7 @@ TEST_F(UploaderProfileTest, leaving_the_name_never_shows_the_pair_while_no_profi
   EXPECT_FALSE(PairShown());
 }
 
-TEST_F(UploaderProfileTest, leaving_the_previous_name_hides_the_pair_only_when_it_equals_the_name) {
+TEST_F(UploaderProfile, leaving_the_previous_name_hides_the_pair_only_when_it_equals_the_name) {
   OpenWithProfile(kExampleProfile);
   GoToPage(1);
   Retype(w->AuthorPrevName, "a. sample");
@@ -234,7 +234,7 @@ TEST_F(UploaderProfileTest, leaving_the_previous_name_hides_the_pair_only_when_i
   EXPECT_FALSE(PairShown());
 }
 
-TEST_F(UploaderProfileTest, leaving_the_name_never_hides_the_pair) {
+TEST_F(UploaderProfile, leaving_the_name_never_hides_the_pair) {
   OpenWithProfile(kExampleProfile);
   GoToPage(1);
   Retype(w->AuthorName, "A. Sampel");
@@ -242,7 +242,7 @@ TEST_F(UploaderProfileTest, leaving_the_name_never_hides_the_pair) {
   EXPECT_TRUE(PairShown());
 }
 
-TEST_F(UploaderProfileTest, saving_straight_after_changing_the_name_writes_the_previous_one) {
+TEST_F(UploaderProfile, saving_straight_after_changing_the_name_writes_the_previous_one) {
   OpenWithProfile(kProfileWithoutPrevious);
   GoToPage(1);
   Retype(w->AuthorName, "A. Sample");
@@ -255,7 +255,7 @@ TEST_F(UploaderProfileTest, saving_straight_after_changing_the_name_writes_the_p
             "Author URL=http://example.net/\r\nAuthor name was=A. Sampel\r\n");
 }
 
-TEST_F(UploaderProfileTest, a_hidden_previous_name_leaves_no_key_behind_in_the_profile) {
+TEST_F(UploaderProfile, a_hidden_previous_name_leaves_no_key_behind_in_the_profile) {
   OpenWithProfile(kExampleProfile);
   GoToPage(1);
   Retype(w->AuthorPrevName, "A. Sample");
@@ -267,7 +267,7 @@ TEST_F(UploaderProfileTest, a_hidden_previous_name_leaves_no_key_behind_in_the_p
             "[Uploader]\r\nAuthor name=A. Sample\r\nAuthor E-mail=\r\nAuthor URL=\r\n");
 }
 
-TEST_F(UploaderProfileTest, stored_values_are_shown_whole_up_to_255_characters) {
+TEST_F(UploaderProfile, stored_values_are_shown_whole_up_to_255_characters) {
   const std::string name(120, 'n');
   const std::string url = "http://example.net/" + std::string(300, 'u');
   WriteProfile("[Uploader]\r\nAuthor name=" + name + "\r\nAuthor URL=" + url + "\r\n");
@@ -284,7 +284,7 @@ TEST_F(UploaderProfileTest, stored_values_are_shown_whole_up_to_255_characters) 
                 "\r\nAuthor E-mail=n@example.net\r\nAuthor URL=" + url.substr(0, 255) + "\r\n");
 }
 
-TEST_F(UploaderProfileTest, after_a_first_run_a_changed_name_shows_an_empty_previous_name) {
+TEST_F(UploaderProfile, after_a_first_run_a_changed_name_shows_an_empty_previous_name) {
   OpenWindow(false);
   Type(w->AuthorName, "A. Sample");
   Click(w->SaveUploaderInfoBtn);

@@ -3,10 +3,10 @@
 // saved as, and a description-file list without a choice on its empty first item.
 #include <random>
 
-#include "harness.h"
 #include "core/join_lines.h"
 #include "core/letters_az.h"
 #include "core/net_sales.h"
+#include "harness.h"
 
 namespace {
 class RandomUpload {
@@ -75,7 +75,9 @@ Snapshot Take(TFormZIQMain& w, bool asSaved) {
 }
 }  // namespace
 
-TEST_F(WindowTest, random_uploads_come_back_whole_after_save_clear_and_open) {
+using WindowRoundTrip = WindowTest;
+
+TEST_F(WindowRoundTrip, random_uploads_come_back_whole_after_save_clear_and_open) {
   OpenWindow();
   const std::string path = TempPath("upload.inf");
   for (unsigned seed = 1; seed <= 150; ++seed) {

@@ -105,7 +105,7 @@ sed -e 's/^Version=1\.1\r$/Version=1.2\r/' -e 's/^Replacements=mygrid10\.zip\r$/
 # given a file to open (as root, through the user "nobody"). This shows only that it
 # starts: on this first run it waits at the first-run message. Using it from the first
 # run on in such a folder, and opening a file named at start, are shown by the window
-# tests UnwritableProgramFolder.* and FileAtStartTest.*.
+# tests UnwritableProgramFolder.* and FileAtStart.*.
 mkdir -m 700 "$work/user"
 printf '[Uploader]\r\nAuthor name=A. Sample\r\n' >"$work/example.inf"
 as_user=""
