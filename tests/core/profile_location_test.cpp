@@ -66,4 +66,12 @@ TEST(ProfileLocation, the_program_folder_and_the_environment_decide_where_it_liv
   }
 }
 
+TEST(ProfileLocation, the_running_program_is_named_by_its_full_path) {
+  const std::string program = RunningProgramFile();
+  ASSERT_FALSE(program.empty());
+  EXPECT_EQ(program.front(), '/');
+  EXPECT_EQ(std::filesystem::path(program).filename(), "core_tests");
+  EXPECT_TRUE(std::filesystem::is_regular_file(program));
+}
+
 }  // namespace
