@@ -10,6 +10,8 @@ ziq_setup "${ZIQ_TEST_PACKAGES[@]}"
 build="$root/build-test"
 [ -f "$build/CMakeCache.txt" ] ||
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIQ_SANITIZE=ON -DZIQ_BENCH=OFF >/dev/null
+# Everything runs here, the Debian package too, which a plain ctest leaves out.
+cmake -S "$root" -B "$build" -DZIQ_PACKAGE_TEST=ON >/dev/null
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

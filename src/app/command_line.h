@@ -25,6 +25,8 @@ struct CommandLine {
   bool Json = false;
   bool DryRun = false;
   std::string Error;  // a usage error, when not empty
+  // The program's file, whose folder holds the uploader profile; empty: the running one.
+  std::string ProgramFile;
   // The window's file to open at start.
   std::optional<std::string> File() const {
     if (Mode != CommandMode::Window || Operands.empty()) return std::nullopt;

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -30,21 +29,14 @@ bool WriteStandardOutput(const std::string& text) {
 
 // A command of the command line. What goes to standard output is written at the end,
 // so that a write that fails (a full disk, a closed pipe) is seen and named.
-int RunCommand(const CommandLine& command, char** argv) {
+int RunCommand(const CommandLine& command) {
   // A closed pipe or a file-size limit fails the write instead of ending the program.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   std::ostringstream out;
-  int status;
-  if (command.Error.empty() && command.Mode == CommandMode::Write) {
-    // The profile is looked up beside the program, which a core application names; it
-    // opens no display.
-    int qtArgc = 1;  // Qt sees the program's name only
-    QCoreApplication core(qtArgc, argv);
-    status = RunCommandLine(command, out, std::cerr);
-  } else {
-    status = RunCommandLine(command, out, std::cerr);
-  }
+  // No Qt application object: the commands use the core alone, and the profile's
+  // place comes from the program's file as the system names it.
+  const int status = RunCommandLine(command, out, std::cerr);
   if (!WriteStandardOutput(out.str())) {
     std::cerr << "quillbox: cannot write standard output: " << std::strerror(errno) << "\n";
     return kStatusNotDone;
@@ -56,8 +48,7 @@ int RunCommand(const CommandLine& command, char** argv) {
 
 int main(int argc, char** argv) {
   const CommandLine command = ParseCommandLine(argc, argv);
-  if (command.Mode != CommandMode::Window || !command.Error.empty())
-    return RunCommand(command, argv);
+  if (command.Mode != CommandMode::Window || !command.Error.empty()) return RunCommand(command);
 
   int qtArgc = 1;  // Qt sees the program's name only
   QApplication app(qtArgc, argv);

@@ -18,12 +18,12 @@
 #include "core/file_system.h"
 #include "core/ini_file.h"
 #include "core/letters_az.h"
+#include "core/profile_location.h"
 #include "core/unkept_values.h"
 #include "core/upload_changes.h"
 #include "core/upload_info.h"
 #include "core/upload_setting.h"
 #include "core/whole_file_save.h"
-#include "window/program_dir.h"
 
 namespace {
 
@@ -207,7 +207,9 @@ bool WriteCommand::ReadProfile(std::optional<UploaderInfo>& uploader, std::strin
   if (command_.Profile) {
     path = *command_.Profile;
   } else {
-    const TProfileLocation location = UploaderProfileLocation();
+    const std::string program =
+        command_.ProgramFile.empty() ? RunningProgramFile() : command_.ProgramFile;
+    const ProfileLocation location = FindProfileLocation(program, UserFolders::OfProcess());
     path = location.LoadPath;
     // A profile where saves go that the location could not use: one that cannot be read.
     struct stat status {};

@@ -14,6 +14,7 @@ constexpr char32_t kHighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
+// What FromUtf8 names for malformed UTF-8.
 constexpr char32_t kBadUtf8 = 0xFFFD;
 
 void AppendUtf8(char32_t ch, std::string& out) {
@@ -28,34 +29,6 @@ void AppendUtf8(char32_t ch, std::string& out) {
     out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (ch & 0x3F));
   }
-}
-
-// Reads one UTF-8 character at text[pos] and moves pos past it. Overlong forms,
-// surrogates, values above U+10FFFF and cut sequences give kBadUtf8.
-char32_t NextUtf8(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos++]);
-  if (lead < 0x80) return lead;
-  int more;
-  char32_t ch;
-  char32_t least;
-  if ((lead & 0xE0) == 0xC0) {
-    more = 1, ch = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    more = 2, ch = lead & 0x0F, least = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    more = 3, ch = lead & 0x07, least = 0x10000;
-  } else {
-    return kBadUtf8;
-  }
-  for (; more > 0; --more) {
-    if (pos >= text.size()) return kBadUtf8;
-    const auto next = static_cast<unsigned char>(text[pos]);
-    if ((next & 0xC0) != 0x80) return kBadUtf8;
-    ch = (ch << 6) | (next & 0x3F);
-    ++pos;
-  }
-  if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return kBadUtf8;
-  return ch;
 }
 
 }  // namespace
@@ -80,12 +53,39 @@ std::string ToUtf8(std::string_view text) {
   return out;
 }
 
+long NextUtf8(std::string_view text, std::size_t& pos) {
+  const auto lead = static_cast<unsigned char>(text[pos++]);
+  if (lead < 0x80) return lead;
+  int more;
+  long ch;
+  long least;
+  if ((lead & 0xE0) == 0xC0) {
+    more = 1, ch = lead & 0x1F, least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    more = 2, ch = lead & 0x0F, least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    more = 3, ch = lead & 0x07, least = 0x10000;
+  } else {
+    return kMalformedUtf8;
+  }
+  for (; more > 0; --more) {
+    if (pos >= text.size()) return kMalformedUtf8;
+    const auto next = static_cast<unsigned char>(text[pos]);
+    if ((next & 0xC0) != 0x80) return kMalformedUtf8;
+    ch = (ch << 6) | (next & 0x3F);
+    ++pos;
+  }
+  if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return kMalformedUtf8;
+  return ch;
+}
+
 bool FromUtf8(std::string_view utf8, std::string& out, char32_t* bad) {
   std::string text;
   text.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const char32_t ch = NextUtf8(utf8, pos);
+    const long next = NextUtf8(utf8, pos);
+    const char32_t ch = next == kMalformedUtf8 ? kBadUtf8 : static_cast<char32_t>(next);
     const int byte = Encode(ch);  // kBadUtf8 has no byte either
     if (byte < 0) {
       if (bad) *bad = ch;

@@ -7,35 +7,7 @@
 namespace encoding {
 namespace {
 
-constexpr long kMalformed = -1;
-
-// Reads one UTF-8 character at text[pos] and moves pos past it; kMalformed for a stray
-// or cut sequence, an overlong form, a surrogate or a value above U+10FFFF.
-long NextUtf8(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos++]);
-  if (lead < 0x80) return lead;
-  int more;
-  long ch;
-  long least;
-  if ((lead & 0xE0) == 0xC0) {
-    more = 1, ch = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    more = 2, ch = lead & 0x0F, least = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    more = 3, ch = lead & 0x07, least = 0x10000;
-  } else {
-    return kMalformed;
-  }
-  for (; more > 0; --more) {
-    if (pos >= text.size()) return kMalformed;
-    const auto next = static_cast<unsigned char>(text[pos]);
-    if ((next & 0xC0) != 0x80) return kMalformed;
-    ch = (ch << 6) | (next & 0x3F);
-    ++pos;
-  }
-  if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return kMalformed;
-  return ch;
-}
+constexpr long kMalformed = cp1252::kMalformedUtf8;
 
 // Reads one UTF-16 character (a unit, or a surrogate pair) at bytes[pos].
 long NextUtf16(std::string_view bytes, std::size_t& pos, bool bigEndian) {
@@ -89,7 +61,7 @@ Converted Convert(std::string_view bytes, const char* encodingName, Next next) {
 }  // namespace
 
 Converted FromUtf8(std::string_view utf8) {
-  return Convert(utf8, "UTF-8", NextUtf8);
+  return Convert(utf8, "UTF-8", cp1252::NextUtf8);
 }
 
 Converted FromUtf16(std::string_view bytes, bool bigEndian) {
@@ -103,7 +75,7 @@ bool LooksLikeUtf8(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     const std::size_t start = pos;
-    if (NextUtf8(bytes, pos) == kMalformed) return false;
+    if (cp1252::NextUtf8(bytes, pos) == kMalformed) return false;
     multiByte = multiByte || pos - start > 1;
   }
   return multiByte;

@@ -29,51 +29,12 @@ QPixmap Picture(const QString& name) {
 }
 }  // namespace
 
-QPixmap ArrowRight() {
-  return Picture("arrow-right");
-}
-QPixmap ArrowLeft() {
-  return Picture("arrow-left");
-}
-QPixmap FaceInCap() {
-  return Picture("face-in-cap");
-}
-QPixmap CheckMark() {
-  return Picture("check-mark");
-}
-QPixmap HandWithPen() {
-  return Picture("hand-with-pen");
-}
-QPixmap RedArrowLeft() {
-  return Picture("red-arrow-left");
-}
-QPixmap FolderMinus() {
-  return Picture("folder-minus");
-}
-QPixmap FolderPlus() {
-  return Picture("folder-plus");
-}
-QPixmap FirstRecord() {
-  return Picture("first-record");
-}
-QPixmap PriorRecord() {
-  return Picture("prior-record");
-}
-QPixmap NextRecord() {
-  return Picture("next-record");
-}
-QPixmap LastRecord() {
-  return Picture("last-record");
-}
-QPixmap RedCross() {
-  return Picture("red-cross");
-}
-QPixmap OpenDoor() {
-  return Picture("open-door");
-}
-QPixmap ThanksPicture() {
-  return Picture("thanks");
-}
+#define ZIQ_DEFINE_PICTURE(function, name, kind) \
+  QPixmap function() {                           \
+    return Picture(name);                        \
+  }
+ZIQ_WINDOW_PICTURES(ZIQ_DEFINE_PICTURE)
+#undef ZIQ_DEFINE_PICTURE
 
 // The window asks for its icon at 16 and 32 pixels.
 QIcon WindowIcon() {

@@ -9,7 +9,7 @@
 #include "window/wizard_pages.h"
 
 void TFormZIQMain::LoadUploaderInfo() {
-  const TProfileLocation profile = UploaderProfileLocation();
+  const ProfileLocation profile = UploaderProfileLocation();
   if (profile.LoadPath.empty()) {
     // A first run: the wizard waits on the uploader page until the profile is saved.
     ShowMessage("Please do save uploader information first.\rThis data will be kept in \r" +
@@ -44,7 +44,7 @@ void TFormZIQMain::LoadUploaderInfo() {
 }
 
 void TFormZIQMain::SaveUploaderInfoBtnClick(QObject*) {
-  const TProfileLocation profile = UploaderProfileLocation();
+  const ProfileLocation profile = UploaderProfileLocation();
   const std::string& path = profile.SavePath;
   if (profile.Saved() && MessageDlg("Overwrite existing file uploader.ini ?",
                                     TMsgDlgType::mtConfirmation, mbYesNo) == mrNo)

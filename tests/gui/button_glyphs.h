@@ -6,8 +6,10 @@
 
 using Glyph = QPixmap (*)();
 
-inline constexpr Glyph kButtonGlyphs[] = {
-    &glyphs::ArrowRight,  &glyphs::ArrowLeft,    &glyphs::FaceInCap,   &glyphs::CheckMark,
-    &glyphs::HandWithPen, &glyphs::RedArrowLeft, &glyphs::FolderMinus, &glyphs::FolderPlus,
-    &glyphs::FirstRecord, &glyphs::PriorRecord,  &glyphs::NextRecord,  &glyphs::LastRecord,
-    &glyphs::RedCross,    &glyphs::OpenDoor};
+#define ZIQ_BUTTON_GLYPH_ButtonGlyph(function) &glyphs::function,
+#define ZIQ_BUTTON_GLYPH_OwnSize(function)
+#define ZIQ_BUTTON_GLYPH(function, name, kind) ZIQ_BUTTON_GLYPH_##kind(function)
+inline constexpr Glyph kButtonGlyphs[] = {ZIQ_WINDOW_PICTURES(ZIQ_BUTTON_GLYPH)};
+#undef ZIQ_BUTTON_GLYPH
+#undef ZIQ_BUTTON_GLYPH_OwnSize
+#undef ZIQ_BUTTON_GLYPH_ButtonGlyph

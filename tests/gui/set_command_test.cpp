@@ -39,8 +39,9 @@ class SetCommandAsWindow : public UploadInfoTest {
     std::vector<const char*> argv;
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     std::ostringstream outStream, errStream;
-    const int status =
-        RunCommandLine(ParseCommandLine(int(argv.size()), argv.data()), outStream, errStream);
+    CommandLine command = ParseCommandLine(int(argv.size()), argv.data());
+    command.ProgramFile = Services::Module().ModuleFileName();  // the window's profile
+    const int status = RunCommandLine(command, outStream, errStream);
     err = errStream.str() + outStream.str();
     return status;
   }
