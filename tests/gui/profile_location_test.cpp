@@ -43,7 +43,7 @@ class ScopedEnvironment {
 };
 }  // namespace
 
-class ProfileLocation : public UploadInfoTest {
+class ProfilePlace : public UploadInfoTest {
  protected:
   void SetUp() override {
     UploadInfoTest::SetUp();
@@ -86,13 +86,13 @@ class ProfileLocation : public UploadInfoTest {
   std::optional<ScopedEnvironment> config_;
 };
 
-TEST_F(ProfileLocation, a_writable_program_folder_keeps_the_profile_beside_the_program) {
+TEST_F(ProfilePlace, a_writable_program_folder_keeps_the_profile_beside_the_program) {
   SaveOnFirstRun(ProfilePath());
   EXPECT_FALSE(std::filesystem::exists(ConfigFolder()));
   ExpectSecondStartLoads();
 }
 
-TEST_F(ProfileLocation, a_profile_beside_the_program_wins_over_one_in_the_configuration_folder) {
+TEST_F(ProfilePlace, a_profile_beside_the_program_wins_over_one_in_the_configuration_folder) {
   std::filesystem::create_directories(ConfigFolder() + "/quillbox");
   WriteBytes(ConfigProfilePath(), "[Uploader]\r\nAuthor name=From the configuration folder\r\n");
   WriteProfile("[Uploader]\r\nAuthor name=Beside the program\r\n");
@@ -113,10 +113,10 @@ TEST(MayCreateFileIn, a_missing_folder_or_a_file_in_its_place_cannot_take_a_file
 
 // Run as a user who cannot write the folders named in ZIQ_UNWRITABLE_FOLDERS:
 // "program" (empty) and "portable" (holding a profile).
-class UnwritableProgramFolder : public ProfileLocation {
+class UnwritableProgramFolder : public ProfilePlace {
  protected:
   void SetUp() override {
-    ProfileLocation::SetUp();
+    ProfilePlace::SetUp();
     const char* folders = std::getenv("ZIQ_UNWRITABLE_FOLDERS");
     if (!folders) GTEST_SKIP() << "runs as an unprivileged user through run_unprivileged.sh";
     folders_ = folders;
