@@ -202,12 +202,29 @@ inline constexpr UploadKeyRow kUploadKeys[] = {
      "Description"},
 };
 
-// The rows of the table: the upload keys, the uploader's, a NetSales section's.
-inline constexpr std::size_t kUploadKeyCount = 19;
-inline constexpr std::size_t kUploaderKeyCount = 4;
+// The rows of the table: the upload keys, the uploader's, a NetSales section's, each
+// group told by where its values live.
+constexpr std::size_t CountRows(bool (*inGroup)(const UploadMember&)) {
+  std::size_t count = 0;
+  for (const UploadKeyRow& row : kUploadKeys) count += inGroup(row.Member) ? 1 : 0;
+  return count;
+}
+inline constexpr std::size_t kUploadKeyCount =
+    CountRows([](const UploadMember& m) { return m.Text || m.Flag; });
+inline constexpr std::size_t kUploaderKeyCount =
+    CountRows([](const UploadMember& m) { return m.UploaderText != nullptr; });
 inline constexpr std::size_t kNetSaleKeyCount = 2;
 static_assert(sizeof(kUploadKeys) / sizeof(kUploadKeys[0]) ==
               kUploadKeyCount + kUploaderKeyCount + kNetSaleKeyCount);
+// The groups follow each other in that order.
+constexpr bool RowsInGroups() {
+  for (std::size_t i = 0; i < kUploadKeyCount; ++i)
+    if (!kUploadKeys[i].Member.Text && !kUploadKeys[i].Member.Flag) return false;
+  for (std::size_t i = kUploadKeyCount; i < kUploadKeyCount + kUploaderKeyCount; ++i)
+    if (!kUploadKeys[i].Member.UploaderText) return false;
+  return true;
+}
+static_assert(RowsInGroups());
 
 // The row of a field; every field has exactly one.
 constexpr const UploadKeyRow& UploadKey(UploadField field) {
