@@ -133,7 +133,7 @@ int TNetSales::EntryEndingTheList() const {
 }
 
 void TNetSales::LoadFromIniFile(TIniFile& IniFile) {
-  LoadEntries(ReadNetSaleEntries(IniFile, kMaxNetSaleEntries - std::size_t(Count())));
+  LoadEntries(ReadUploadInfo(IniFile).NetSales);
 }
 
 void TNetSales::LoadEntries(const std::vector<NetSaleEntry>& entries) {

@@ -64,9 +64,12 @@ class TNetSales {
   void GoNext();
   void GoLast();
 
+  // Writes one section per entry (the window's Save has it write them in their place in
+  // the file), then makes the first entry current.
   void SaveToIniFile(TIniFile& IniFile);
-  // Reads the entries of an upload information file (the window's Open reads them
-  // through the upload model and hands them to LoadEntries, as this does).
+  // Reads the entries of an upload information file, each with the lines of its section
+  // that it keeps, as the window's Open reads them (through the upload model, handing
+  // them to LoadEntries).
   void LoadFromIniFile(TIniFile& IniFile);
   // What LoadFromIniFile does with the entries it read: appends them without a
   // notification each, then makes the first entry current with one notification.

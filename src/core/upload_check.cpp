@@ -256,14 +256,13 @@ void CheckFileInfo(const UploadInfo& info, Findings& found) {
 }
 
 void CheckOtherFiles(const UploadInfo& info, Findings& found) {
-  const std::pair<UploadField, const std::string*> others[] = {
-      {UploadField::OtherDelphi10, &info.OtherDelphi10},
-      {UploadField::OtherDelphi20, &info.OtherDelphi20},
-      {UploadField::OtherDelphi30, &info.OtherDelphi30},
-      {UploadField::OtherCppBuilder10, &info.OtherCppBuilder10},
-  };
-  for (const auto& [field, written] : others) {
-    const std::string value = TrimBlanks(*written);
+  // The rows of the other uploads' section.
+  const std::string_view section = UploadKey(UploadField::OtherDelphi10).Section;
+  for (const UploadKeyRow& row : kUploadKeys) {
+    if (row.Section != section) continue;
+    const UploadField field = row.Field;
+    const std::string& written = info.*row.Member.Text;
+    const std::string value = TrimBlanks(written);
     if (!value.empty()) {
       // The name, behind at most one folder and "/".
       const std::size_t slash = value.find('/');
@@ -280,7 +279,7 @@ void CheckOtherFiles(const UploadInfo& info, Findings& found) {
       else
         found.ShortName(field, name, "The file name");
     }
-    found.ReadBack(field, *written);
+    found.ReadBack(field, written);
   }
 }
 

@@ -7,64 +7,17 @@
 
 namespace {
 
-// Where a field lives in the model: a text or a flag.
+// Where a field lives in the model: a text or a flag, or neither for a NetSales key.
 struct Slot {
   std::string* text = nullptr;
   bool* flag = nullptr;
 };
 
 Slot SlotOf(UploadInfo& info, UploadField field) {
-  switch (field) {
-    case UploadField::FileName:
-      return {&info.FileName};
-    case UploadField::Replacements:
-      return {&info.Replacements};
-    case UploadField::Version:
-      return {&info.Version};
-    case UploadField::FileURL:
-      return {&info.FileURL};
-    case UploadField::Description:
-      return {&info.Description};
-    case UploadField::Delphi10:
-      return {nullptr, &info.Delphi10};
-    case UploadField::Delphi20:
-      return {nullptr, &info.Delphi20};
-    case UploadField::Delphi30:
-      return {nullptr, &info.Delphi30};
-    case UploadField::CppBuilder10:
-      return {nullptr, &info.CppBuilder10};
-    case UploadField::FileStatus:
-      return {&info.FileStatus};
-    case UploadField::FullSource:
-      return {&info.FullSource};
-    case UploadField::Category:
-      return {&info.Category};
-    case UploadField::Note:
-      return {&info.Note};
-    case UploadField::AdditionalInfo:
-      return {&info.AdditionalInfo};
-    case UploadField::Support:
-      return {nullptr, &info.Support};
-    case UploadField::OtherDelphi10:
-      return {&info.OtherDelphi10};
-    case UploadField::OtherDelphi20:
-      return {&info.OtherDelphi20};
-    case UploadField::OtherDelphi30:
-      return {&info.OtherDelphi30};
-    case UploadField::OtherCppBuilder10:
-      return {&info.OtherCppBuilder10};
-    case UploadField::AuthorName:
-      return {&info.Uploader.AuthorName};
-    case UploadField::AuthorEMail:
-      return {&info.Uploader.AuthorEMail};
-    case UploadField::AuthorURL:
-      return {&info.Uploader.AuthorURL};
-    case UploadField::AuthorPrevName:
-      return {&info.Uploader.AuthorPrevName};
-    case UploadField::NetSaleID:
-    case UploadField::NetSaleInfo:
-      break;
-  }
+  const UploadMember& member = UploadKey(field).Member;
+  if (member.Text) return {&(info.*member.Text)};
+  if (member.Flag) return {nullptr, &(info.*member.Flag)};
+  if (member.UploaderText) return {&(info.Uploader.*member.UploaderText)};
   return {};
 }
 
@@ -212,7 +165,7 @@ void WriteNetSaleSection(TIniFile& ini, int number, const NetSaleEntry& entry) {
   WriteLines(ini, &entry.Kept);
 }
 
-void WriteUploadInfo(TIniFile& ini, const UploadInfo& info) {
+void WriteUploadInfo(TIniFile& ini, const UploadInfo& info, const NetSalesWriter& netSales) {
   WriteLines(ini, &info.Kept.BeforeSections);
   // The rows of a section follow each other: its kept lines go after its last one.
   ForRows(0, kUploadKeyCount, [&](const UploadKeyRow& row) {
@@ -223,8 +176,11 @@ void WriteUploadInfo(TIniFile& ini, const UploadInfo& info) {
   });
   WriteUploaderSection(ini, info.Uploader);
   WriteLines(ini, info.Kept.In(UploadKey(UploadField::AuthorName).Section));
-  for (std::size_t i = 0; i < info.NetSales.size(); ++i)
-    WriteNetSaleSection(ini, static_cast<int>(i + 1), info.NetSales[i]);
+  if (netSales)
+    netSales(ini);
+  else
+    for (std::size_t i = 0; i < info.NetSales.size(); ++i)
+      WriteNetSaleSection(ini, static_cast<int>(i + 1), info.NetSales[i]);
   WriteLines(ini, &info.Kept.OwnSections);
 }
 

@@ -3,6 +3,7 @@
 // uploader's section and the NetSales entries, and the one table of the file's keys
 // from which the file is written and read.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -101,6 +102,19 @@ enum class UploadField {
   NetSaleInfo,
 };
 
+// Where a key's value lives in the model: a text or a flag of the upload, or a text of
+// the uploader's section; none for the NetSales keys, which belong to the entries.
+struct UploadMember {
+  constexpr UploadMember() = default;
+  constexpr UploadMember(std::string UploadInfo::*text) : Text(text) {}
+  constexpr UploadMember(bool UploadInfo::*flag) : Flag(flag) {}
+  constexpr UploadMember(std::string UploaderInfo::*uploaderText) : UploaderText(uploaderText) {}
+
+  std::string UploadInfo::*Text = nullptr;
+  bool UploadInfo::*Flag = nullptr;
+  std::string UploaderInfo::*UploaderText = nullptr;
+};
+
 // One key of the upload information file.
 struct UploadKeyRow {
   UploadField Field;
@@ -110,6 +124,11 @@ struct UploadKeyRow {
   std::size_t TypingLimit;  // the most its control lets the user type; 0 for flags and choices
   const char* Missing;      // what a read gives when the key is missing
   int Page;                 // the wizard page that shows the value
+  UploadMember Member;      // the model's member that holds it
+  // The form's label of its control, without its colon, as the command line names the
+  // field to a person; a flag's is its box's text, a memo's its page's title where it
+  // has no label of its own.
+  const char* Label;
 };
 
 // Every key, in the order in which a save writes them: the nineteen upload keys, the
@@ -117,48 +136,108 @@ struct UploadKeyRow {
 // the two of one NetSales section, repeated for each entry. An opened upload file's
 // "Uploader" section is not read; the profile reads it with empty defaults.
 inline constexpr UploadKeyRow kUploadKeys[] = {
-    {UploadField::FileName, "ZIQ upload", "Filename", UploadKeyKind::Text, 20, "", 2},
-    {UploadField::Replacements, "ZIQ upload", "Replacements", UploadKeyKind::Text, 40, "", 2},
-    {UploadField::Version, "ZIQ upload", "Version", UploadKeyKind::Text, 20, "", 3},
-    {UploadField::FileURL, "ZIQ upload", "FileURL", UploadKeyKind::Text, 100, "", 2},
-    {UploadField::Description, "ZIQ upload", "Description", UploadKeyKind::Joined, 250, "", 4},
-    {UploadField::Delphi10, "ZIQ upload", "Delphi 1.0", UploadKeyKind::Flag, 0, "N", 5},
-    {UploadField::Delphi20, "ZIQ upload", "Delphi 2.0", UploadKeyKind::Flag, 0, "N", 5},
-    {UploadField::Delphi30, "ZIQ upload", "Delphi 3.0", UploadKeyKind::Flag, 0, "N", 5},
-    {UploadField::CppBuilder10, "ZIQ upload", "C++Builder 1.0", UploadKeyKind::Flag, 0, "N", 5},
-    {UploadField::FileStatus, "ZIQ upload", "File Status", UploadKeyKind::Choice, 0, "", 3},
-    {UploadField::FullSource, "ZIQ upload", "Full Source", UploadKeyKind::Choice, 0, "", 3},
-    {UploadField::Category, "ZIQ upload", "Category", UploadKeyKind::Choice, 0, "", 3},
-    {UploadField::Note, "ZIQ upload", "Note", UploadKeyKind::Joined, 255, "", 6},
-    {UploadField::AdditionalInfo, "ZIQ upload", "Additional info", UploadKeyKind::Choice, 0, "", 4},
-    {UploadField::Support, "ZIQ Support", "ZIQ Support", UploadKeyKind::Flag, 0, "N", 8},
-    {UploadField::OtherDelphi10, "Versions available", "Delphi 1.0", UploadKeyKind::Text, 40, "",
-     7},
-    {UploadField::OtherDelphi20, "Versions available", "Delphi 2.0", UploadKeyKind::Text, 40, "",
-     7},
-    {UploadField::OtherDelphi30, "Versions available", "Delphi 3.0", UploadKeyKind::Text, 40, "",
-     7},
+    {UploadField::FileName, "ZIQ upload", "Filename", UploadKeyKind::Text, 20, "", 2,
+     &UploadInfo::FileName, "File name"},
+    {UploadField::Replacements, "ZIQ upload", "Replacements", UploadKeyKind::Text, 40, "", 2,
+     &UploadInfo::Replacements, "Replaces"},
+    {UploadField::Version, "ZIQ upload", "Version", UploadKeyKind::Text, 20, "", 3,
+     &UploadInfo::Version, "File version"},
+    {UploadField::FileURL, "ZIQ upload", "FileURL", UploadKeyKind::Text, 100, "", 2,
+     &UploadInfo::FileURL, "File directory URL ( host + directory )"},
+    {UploadField::Description, "ZIQ upload", "Description", UploadKeyKind::Joined, 250, "", 4,
+     &UploadInfo::Description, "File description"},
+    {UploadField::Delphi10, "ZIQ upload", "Delphi 1.0", UploadKeyKind::Flag, 0, "N", 5,
+     &UploadInfo::Delphi10, "Delphi 1.0x"},
+    {UploadField::Delphi20, "ZIQ upload", "Delphi 2.0", UploadKeyKind::Flag, 0, "N", 5,
+     &UploadInfo::Delphi20, "Delphi 2.0x"},
+    {UploadField::Delphi30, "ZIQ upload", "Delphi 3.0", UploadKeyKind::Flag, 0, "N", 5,
+     &UploadInfo::Delphi30, "Delphi 3.0"},
+    {UploadField::CppBuilder10, "ZIQ upload", "C++Builder 1.0", UploadKeyKind::Flag, 0, "N", 5,
+     &UploadInfo::CppBuilder10, "C++ Builder 1.0"},
+    {UploadField::FileStatus, "ZIQ upload", "File Status", UploadKeyKind::Choice, 0, "", 3,
+     &UploadInfo::FileStatus, "File status"},
+    {UploadField::FullSource, "ZIQ upload", "Full Source", UploadKeyKind::Choice, 0, "", 3,
+     &UploadInfo::FullSource, "Full Source included in archive"},
+    {UploadField::Category, "ZIQ upload", "Category", UploadKeyKind::Choice, 0, "", 3,
+     &UploadInfo::Category, "Category"},
+    {UploadField::Note, "ZIQ upload", "Note", UploadKeyKind::Joined, 255, "", 6, &UploadInfo::Note,
+     "Additional note"},
+    {UploadField::AdditionalInfo, "ZIQ upload", "Additional info", UploadKeyKind::Choice, 0, "", 4,
+     &UploadInfo::AdditionalInfo, "Description file"},
+    {UploadField::Support, "ZIQ Support", "ZIQ Support", UploadKeyKind::Flag, 0, "N", 8,
+     &UploadInfo::Support, "Yes, I'll send you sources"},
+    {UploadField::OtherDelphi10, "Versions available", "Delphi 1.0", UploadKeyKind::Text, 40, "", 7,
+     &UploadInfo::OtherDelphi10, "Delphi 1.0x"},
+    {UploadField::OtherDelphi20, "Versions available", "Delphi 2.0", UploadKeyKind::Text, 40, "", 7,
+     &UploadInfo::OtherDelphi20, "Delphi 2.0x"},
+    {UploadField::OtherDelphi30, "Versions available", "Delphi 3.0", UploadKeyKind::Text, 40, "", 7,
+     &UploadInfo::OtherDelphi30, "Delphi 3.0"},
     {UploadField::OtherCppBuilder10, "Versions available", "C++Builder 1.0", UploadKeyKind::Text,
-     40, "", 7},
-    {UploadField::AuthorName, "Uploader", "Author name", UploadKeyKind::Text, 80, "", 1},
-    {UploadField::AuthorEMail, "Uploader", "Author E-mail", UploadKeyKind::Text, 80, "", 1},
-    {UploadField::AuthorURL, "Uploader", "Author URL", UploadKeyKind::Text, 100, "", 1},
-    {UploadField::AuthorPrevName, "Uploader", "Author name was", UploadKeyKind::Text, 100, "", 1},
-    {UploadField::NetSaleID, "NetSales_", "ID", UploadKeyKind::Text, 40, "Nothing more", 9},
-    {UploadField::NetSaleInfo, "NetSales_", "Info", UploadKeyKind::Joined, 255, "Nothing more", 9},
+     40, "", 7, &UploadInfo::OtherCppBuilder10, "C++Builder 1.0"},
+    {UploadField::AuthorName, "Uploader", "Author name", UploadKeyKind::Text, 80, "", 1,
+     &UploaderInfo::AuthorName, "Author Name ( copyright owner )"},
+    {UploadField::AuthorEMail, "Uploader", "Author E-mail", UploadKeyKind::Text, 80, "", 1,
+     &UploaderInfo::AuthorEMail, "Author E-mail"},
+    {UploadField::AuthorURL, "Uploader", "Author URL", UploadKeyKind::Text, 100, "", 1,
+     &UploaderInfo::AuthorURL, "Author URL"},
+    {UploadField::AuthorPrevName, "Uploader", "Author name was", UploadKeyKind::Text, 100, "", 1,
+     &UploaderInfo::AuthorPrevName, "Previous AuthorName in ZIQ database"},
+    {UploadField::NetSaleID,
+     "NetSales_",
+     "ID",
+     UploadKeyKind::Text,
+     40,
+     "Nothing more",
+     9,
+     {},
+     "Product ID"},
+    {UploadField::NetSaleInfo,
+     "NetSales_",
+     "Info",
+     UploadKeyKind::Joined,
+     255,
+     "Nothing more",
+     9,
+     {},
+     "Description"},
 };
 
-// The rows of the table: the upload keys, the uploader's, a NetSales section's.
-inline constexpr std::size_t kUploadKeyCount = 19;
-inline constexpr std::size_t kUploaderKeyCount = 4;
+// The rows of the table: the upload keys, the uploader's, a NetSales section's, each
+// group told by where its values live.
+constexpr std::size_t CountRows(bool (*inGroup)(const UploadMember&)) {
+  std::size_t count = 0;
+  for (const UploadKeyRow& row : kUploadKeys) count += inGroup(row.Member) ? 1 : 0;
+  return count;
+}
+inline constexpr std::size_t kUploadKeyCount =
+    CountRows([](const UploadMember& m) { return m.Text || m.Flag; });
+inline constexpr std::size_t kUploaderKeyCount =
+    CountRows([](const UploadMember& m) { return m.UploaderText != nullptr; });
 inline constexpr std::size_t kNetSaleKeyCount = 2;
 static_assert(sizeof(kUploadKeys) / sizeof(kUploadKeys[0]) ==
               kUploadKeyCount + kUploaderKeyCount + kNetSaleKeyCount);
+// The groups follow each other in that order.
+constexpr bool RowsInGroups() {
+  for (std::size_t i = 0; i < kUploadKeyCount; ++i)
+    if (!kUploadKeys[i].Member.Text && !kUploadKeys[i].Member.Flag) return false;
+  for (std::size_t i = kUploadKeyCount; i < kUploadKeyCount + kUploaderKeyCount; ++i)
+    if (!kUploadKeys[i].Member.UploaderText) return false;
+  return true;
+}
+static_assert(RowsInGroups());
 
 // The row of a field; every field has exactly one.
 constexpr const UploadKeyRow& UploadKey(UploadField field) {
   return kUploadKeys[static_cast<std::size_t>(field)];
 }
+
+// Whether each row stands at its field's place, as UploadKey finds it.
+constexpr bool RowsInFieldOrder() {
+  for (std::size_t i = 0; i < sizeof(kUploadKeys) / sizeof(kUploadKeys[0]); ++i)
+    if (static_cast<std::size_t>(kUploadKeys[i].Field) != i) return false;
+  return true;
+}
+static_assert(RowsInFieldOrder());
 
 // The ID that ends the NetSales list on reading, in any letter case.
 inline constexpr const char* kNothingMore = UploadKey(UploadField::NetSaleID).Missing;
@@ -207,8 +286,11 @@ void WriteNetSaleSection(TIniFile& ini, int number, const NetSaleEntry& entry);
 // write in table order, then the uploader's section and one section per NetSales
 // entry. The kept lines go where they stood: those before the first section first,
 // those of a section after its keys, sections of their own at the end. A failed write
-// raises the accessor's error; the keys written before it stay.
-void WriteUploadInfo(TIniFile& ini, const UploadInfo& info);
+// raises the accessor's error; the keys written before it stay. The NetSales sections
+// are the model's entries, or what `netSales` writes in their place: the window's list
+// writes its own, so that its Save runs the list's save.
+using NetSalesWriter = std::function<void(TIniFile& ini)>;
+void WriteUploadInfo(TIniFile& ini, const UploadInfo& info, const NetSalesWriter& netSales = {});
 
 // What Open reads: the upload keys, each with its default (values cut to 255
 // characters by the read), the NetSales entries, and the lines no field reads. The

@@ -9,6 +9,7 @@ TFormZIQMain* FormZIQMain = nullptr;
 
 TFormZIQMain::TFormZIQMain(FileSystem& files) : Files(&files) {
   DefineForm();
+  FindFieldControls();
   // The window is the program's main window before its set-up runs.
   FormZIQMain = this;
   // An error while setting up is shown, and the window is still created and shown.

@@ -207,6 +207,8 @@ class TFormZIQMain : public TForm {
   UploadInfo UploadInfoFromControls(TMemoValues memos = TMemoValues::Joined) const;
   UploaderInfo UploaderInfoFromControls() const;
   void PutUploadInfoIntoControls(const UploadInfo& info);
+  // Empties the upload's fields (not the uploader's, nor the NetSales list).
+  void ClearUploadControls();
   // The control that shows a field of the upload model (for a NetSales field, the one
   // of the current entry).
   QWidget* ControlOfField(UploadField field) const;
@@ -251,9 +253,11 @@ class TFormZIQMain : public TForm {
   void DefineForm();                      // builds every control of every page (form_definition)
   void DefineUploadCheck(QWidget* page);  // the check's list on the last page
   void DefineContextHelp();               // the F1 key (context_help)
+  void FindFieldControls();               // each field's control, by its name (upload_info_mapping)
   void WatchDrops();                      // files dropped on the window (open_named_file)
   void LoadUploaderInfo();  // the profile load, the last step of FormCreate (uploader_profile)
 
+  std::vector<QWidget*> FFieldControls;  // by field, as FindFieldControls found them
   TUploadSnapshot FUnchangedUpload;
   std::vector<UploadFinding> FUnkeptValues;  // found at Open
   UploadInfo FOpenedUpload;                  // the fields right after that Open

@@ -49,12 +49,11 @@ void TFormZIQMain::IniSaveBtnClick(QObject*) {
   {
     TWholeFileSaveScope scope(*this, SaveDialog1->FileName);
     const UploadInfo saved = UploadInfoFromControls();
-    WriteUploadInfo(scope.Ini(), saved);
+    // The list writes its own entries, and its save ends with the first one current.
+    WriteUploadInfo(scope.Ini(), saved, [this](TIniFile& ini) { NetSales->SaveToIniFile(ini); });
     scope.Commit();
     KeepChangeBase(saved, SaveDialog1->FileName, false);
   }
-  // As after the list's own save, the first entry is the current one.
-  if (NetSales->Count() > 0) NetSales->SetItemIndex(0);
   AfterSaveLabel->Show();
   MarkUploadUnchanged();
 }
@@ -93,21 +92,7 @@ void TFormZIQMain::OpenUploadInfoFile(const std::string& path, FileText text) {
 }
 
 void TFormZIQMain::ClearAllFields() {
-  FName->Clear();
-  FileURL->Clear();
-  Replaces->Clear();
-  LinkPanel->Hide();
-  FileVersion->Clear();
-  FileStatus->SetItemIndex(-1);
-  FullSource->SetItemIndex(-1);
-  FileCategory->SetItemIndex(-1);
-  Description->Clear();
-  DescrFile->SetItemIndex(-1);
-  for (TCheckBox* box : {d10cb, d20cb, d30cb, c10cb}) box->SetChecked(false);
-  for (TEdit* edit : {d10a, d20a, d30a, c10a}) edit->Clear();
-  AdditionalNote->Clear();
-  Support->SetChecked(false);
-  SupportImage->Hide();
+  ClearUploadControls();
   NetSales->Clear();
   FUnkeptValues.clear();
   FKeptLines = {};

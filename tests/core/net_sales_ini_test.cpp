@@ -117,6 +117,24 @@ TEST_F(NetSalesIni, opening_reads_entries_by_the_table) {
   }
 }
 
+// Loading and saving go the way of the window's Open and Save: an entry's other lines
+// come with it and go back after its keys, and a section the list leaves unread keeps
+// nothing.
+TEST_F(NetSalesIni, an_entry_keeps_the_other_lines_of_its_section_through_load_and_save) {
+  WatchedList w;
+  Load(w,
+       "[ZIQ upload]\r\nFilename=a.zip\r\n"
+       "[NetSales_1]\r\n; first\r\nID=A\r\nPrice=10\r\nInfo=a\r\n"
+       "[NetSales_2]\r\nID=B\r\nInfo=b\r\nRegion=EU\r\n"
+       "[NetSales_3]\r\nID=Nothing more\r\nLeft=out\r\n");
+  ASSERT_EQ(w.IDs(), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(w.list->Items(0)->Kept, (KeptLineList{"; first", "Price=10"}));
+  EXPECT_EQ(w.list->Items(1)->Kept, (KeptLineList{"Region=EU"}));
+  EXPECT_EQ(Saved(w),
+            "[NetSales_1]\r\nID=A\r\nInfo=a\r\n; first\r\nPrice=10\r\n"
+            "[NetSales_2]\r\nID=B\r\nInfo=b\r\nRegion=EU\r\n");
+}
+
 TEST_F(NetSalesIni, an_entry_called_nothing_more_is_saved_but_ends_the_list_on_opening) {
   WatchedList saved(0, -1);
   saved.list->AddItem("A", "a");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -33,19 +34,21 @@ std::string ScratchPath(const char* name) {
          name;
 }
 
-struct TEntry {
-  std::string id, info;
-  bool operator==(const TEntry& o) const { return id == o.id && info == o.info; }
-};
-
-std::vector<TEntry> Load(const std::string& path) {
+// The entries as Open reads them, each with the other lines of its section.
+std::vector<NetSaleEntry> Load(const std::string& path) {
   TNetSales list;
   TIniFile ini(path);
   list.LoadFromIniFile(ini);
-  std::vector<TEntry> entries;
+  std::vector<NetSaleEntry> entries;
   for (int i = 0; i < list.Count(); ++i)
-    entries.push_back({list.Items(i)->ID(), list.Items(i)->GetInfoText()});
+    entries.push_back({list.Items(i)->ID(), list.Items(i)->GetInfoText(), list.Items(i)->Kept});
   return entries;
+}
+
+bool SameEntries(const std::vector<NetSaleEntry>& a, const std::vector<NetSaleEntry>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.ID == y.ID && x.Info == y.Info && x.Kept == y.Kept;
+  });
 }
 }  // namespace
 
@@ -74,15 +77,15 @@ bool CheckNetSalesLoad(const uint8_t* data, std::size_t size) {
   const std::string input = ScratchPath("in.inf"), output = ScratchPath("out.inf");
   std::ofstream(input, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), std::streamsize(size));
-  const std::vector<TEntry> first = Load(input);
+  const std::vector<NetSaleEntry> first = Load(input);
   {
     TNetSales list;
-    for (const TEntry& entry : first) list.DoAddItem(entry.id, entry.info);
+    list.LoadEntries(first);
     WholeFileSave save(output);
     list.SaveToIniFile(save.Ini());
     save.Commit();
   }
-  bool same = Load(output) == first;
+  bool same = SameEntries(Load(output), first);
   // What Open cannot keep of the file is named, each in a sentence, whatever it holds.
   TIniFile in(input);
   for (const UploadFinding& finding : FindUnkeptValues(in, ReadUploadInfo(in)))
