@@ -84,11 +84,18 @@ std::vector<IniLine> IniText::Lines() const {
   bool firstSection = false;
   std::string section;
   const std::size_t size = bytes_.size();
+  // Room for every line at once: a large file would otherwise leave the list up to
+  // twice its size while it grows.
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < size; ++i)
+    if (bytes_[i] == '\n' || (bytes_[i] == '\r' && (i + 1 == size || bytes_[i + 1] != '\n')))
+      ++breaks;
+  lines.reserve(breaks + 1);
   std::size_t pos = 0;
   while (pos < size) {
     const std::size_t end = LineEnd(pos);
     IniLine line;
-    line.Text.assign(bytes_, pos, end - pos);
+    line.Text = std::string_view(bytes_.data() + pos, end - pos);
     std::size_t begin = pos;
     while (begin < end && IsBlank(bytes_[begin])) ++begin;
     const std::string_view text(bytes_.data() + begin, end - begin);

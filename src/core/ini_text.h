@@ -43,7 +43,7 @@ struct IniLine {
     Key,      // a key, also one that no section holds
   };
   LineKind Kind = LineKind::Blank;
-  std::string Text;           // as it stands, without its line break
+  std::string_view Text;      // as it stands, without its line break, in the text's bytes
   bool InSection = false;     // false before the first section
   std::string Section;        // NormalName'd: the section the line is in, or the one it opens
   bool FirstSection = false;  // in (or opening) the first section of that name, the one read
@@ -72,6 +72,7 @@ class IniText {
   std::vector<std::string> SectionNames() const;
 
   // Every line in file order, as the reader takes it.
+  // A line's Text points into the bytes: valid while they stay as they are.
   std::vector<IniLine> Lines() const;
 
   // The edit that sets a key, placing a new key at the end of its section and a new

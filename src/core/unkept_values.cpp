@@ -157,7 +157,7 @@ void SecondOccurrences(const std::vector<ini::IniLine>& lines, std::size_t entri
       continue;
     }
     if (line.Kind != ini::IniLine::LineKind::Key || !line.FirstSection || line.FirstKey) continue;
-    const std::string value = Quoted(line.Text.substr(line.Text.find('=') + 1));
+    const std::string value = Quoted(std::string(line.Text.substr(line.Text.find('=') + 1)));
     if (number > 0) {
       for (const UploadField field : {UploadField::NetSaleID, UploadField::NetSaleInfo})
         if (SameLettersAZ(line.Key, UploadKey(field).Key))
@@ -333,13 +333,18 @@ std::vector<UploadFinding> FindUnkeptValues(TIniFile& ini, const UploadInfo& rea
 }
 
 std::vector<UploadFinding> FindKeptLines(const UploadInfo& info) {
+  return FindKeptLines(info.Kept, info.NetSales);
+}
+
+std::vector<UploadFinding> FindKeptLines(const KeptLines& kept,
+                                         const std::vector<NetSaleEntry>& entries) {
   KeptSummary summary;
-  for (const std::string& line : info.Kept.BeforeSections) summary.AddLine(line);
-  for (const KeptSection& section : info.Kept.InSections)
+  for (const std::string& line : kept.BeforeSections) summary.AddLine(line);
+  for (const KeptSection& section : kept.InSections)
     for (const std::string& line : section.Lines) summary.AddLine(line);
-  for (const NetSaleEntry& entry : info.NetSales)
+  for (const NetSaleEntry& entry : entries)
     for (const std::string& line : entry.Kept) summary.AddLine(line);
-  summary.AddSections(info.Kept.OwnSections);
+  summary.AddSections(kept.OwnSections);
   if (summary.lines == 0) return {};
 
   std::vector<std::string> what;

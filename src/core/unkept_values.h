@@ -36,6 +36,9 @@ inline constexpr const char* kKeptLinesKey = "File";
 // the key Price, the section Build); Save keeps them as they stand." None when nothing
 // is kept (blank lines are kept but not counted).
 std::vector<UploadFinding> FindKeptLines(const UploadInfo& info);
+// The same for the kept lines and the entries held apart.
+std::vector<UploadFinding> FindKeptLines(const KeptLines& kept,
+                                         const std::vector<NetSaleEntry>& entries);
 
 // A note when the file's own "Uploader" section holds other values than the profile,
 // whose values Save writes in their place. None when the file has no such section.

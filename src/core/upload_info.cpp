@@ -232,7 +232,7 @@ void ReadKeptLines(TIniFile& ini, UploadInfo& info) {
   bool netSales = false;
   for (ini::IniLine& line : ini.ReadLines()) {
     if (!line.InSection) {
-      into->push_back(std::move(line.Text));
+      into->emplace_back(line.Text);
       continue;
     }
     if (line.Kind == ini::IniLine::LineKind::Section) {
@@ -242,7 +242,7 @@ void ReadKeptLines(TIniFile& ini, UploadInfo& info) {
       written = netSales || *name != '\0';
       if (!written) {
         into = &info.Kept.OwnSections;
-        into->push_back(std::move(line.Text));
+        into->emplace_back(line.Text);
       } else if (!line.FirstSection || number > entries) {
         into = nullptr;  // not read, not kept: named by FindUnkeptValues
       } else {
@@ -258,7 +258,7 @@ void ReadKeptLines(TIniFile& ini, UploadInfo& info) {
                                 : WrittenKey(line.Section, line.Key);
       if (programs) continue;  // read by its field, or a second one, which is named
     }
-    into->push_back(std::move(line.Text));
+    into->emplace_back(line.Text);
   }
   // A section the program writes with nothing of its own needs no entry.
   auto& sections = info.Kept.InSections;

@@ -203,8 +203,12 @@ class TFormZIQMain : public TForm {
   // The upload fields as the upload model, and back (upload_info_mapping). A memo gives
   // its lines joined as a save writes them, or, cheaper, its text as it stands, which
   // serves to tell whether anything changed.
+  // The lines of the opened file that no field shows come along for what writes the
+  // file; what only compares fields leaves them out, as they may be large.
   enum class TMemoValues { Joined, AsTyped };
-  UploadInfo UploadInfoFromControls(TMemoValues memos = TMemoValues::Joined) const;
+  enum class TKeptLines { With, Without };
+  UploadInfo UploadInfoFromControls(TMemoValues memos = TMemoValues::Joined,
+                                    TKeptLines kept = TKeptLines::With) const;
   UploaderInfo UploaderInfoFromControls() const;
   void PutUploadInfoIntoControls(const UploadInfo& info);
   // Empties the upload's fields (not the uploader's, nor the NetSales list).

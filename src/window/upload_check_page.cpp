@@ -70,7 +70,9 @@ void TFormZIQMain::KeepUnkeptValues(TIniFile& Ini, const UploadInfo& Read) {
   // The profile's values in page 1 take the place of the file's own.
   for (UploadFinding& note : FindReplacedUploader(Ini, UploaderInfoFromControls()))
     FUnkeptValues.push_back(std::move(note));
-  FOpenedUpload = FUnkeptValues.empty() ? UploadInfo() : UploadInfoFromControls();
+  FOpenedUpload = FUnkeptValues.empty()
+                      ? UploadInfo()
+                      : UploadInfoFromControls(TMemoValues::Joined, TKeptLines::Without);
 }
 
 void TFormZIQMain::KeepChangeBase(std::optional<UploadInfo> Base, const std::string& Path,
@@ -92,7 +94,8 @@ void TFormZIQMain::ForgetChangeBase() {
 
 std::vector<UploadChange> TFormZIQMain::UploadChanges() const {
   if (!FChangeBase) return {};
-  return ListUploadChanges(*FChangeBase, UploadInfoFromControls());
+  return ListUploadChanges(*FChangeBase,
+                           UploadInfoFromControls(TMemoValues::Joined, TKeptLines::Without));
 }
 
 void TFormZIQMain::RefreshUploadCheckIfShown() {
@@ -100,13 +103,14 @@ void TFormZIQMain::RefreshUploadCheckIfShown() {
 }
 
 void TFormZIQMain::RefreshUploadCheck() {
-  const UploadInfo upload = UploadInfoFromControls();
+  const UploadInfo upload = UploadInfoFromControls(TMemoValues::Joined, TKeptLines::Without);
   UploadCheckList->SetChanges(
       FChangeBase ? ListUploadChanges(*FChangeBase, upload) : std::vector<UploadChange>(),
       Draft ? Draft->Problem() : std::string());
   std::vector<UploadFinding> findings =
       WithFileFindings(CheckUpload(upload), StillApplying(FUnkeptValues, FOpenedUpload, upload));
-  for (UploadFinding& note : FindKeptLines(upload)) findings.push_back(std::move(note));
+  for (UploadFinding& note : FindKeptLines(FKeptLines, upload.NetSales))
+    findings.push_back(std::move(note));
   UploadCheckList->ShowFindings(findings);
 }
 

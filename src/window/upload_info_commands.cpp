@@ -77,14 +77,16 @@ void TFormZIQMain::OpenUploadInfoFile(const std::string& path, FileText text) {
   ClearAllFields();
   SaveDialog1->FileName = path;
   TIniFileScope scope(*this, path, std::move(text.Text));
-  const UploadInfo read = ReadUploadInfo(scope.Ini());
+  UploadInfo read = ReadUploadInfo(scope.Ini());
   PutUploadInfoIntoControls(read);
-  FKeptLines = read.Kept;
+  // Moved, not copied: a file may hold far more lines than fields.
+  FKeptLines = std::move(read.Kept);
+  read.Kept = {};
   KeepUnkeptValues(scope.Ini(), read);
   // A file that other editors wrote was converted: page 10 says so until the next Open.
   for (UploadFinding& note : EncodingFindings(text, false))
     FUnkeptValues.push_back(std::move(note));
-  UploadInfo opened = read;
+  UploadInfo opened = read;  // the change list tells fields, not the lines no field shows
   opened.Uploader = ReadUploaderSection(scope.Ini());
   KeepChangeBase(std::move(opened), path, true);
   MarkUploadUnchanged();

@@ -95,7 +95,7 @@ UploaderInfo TFormZIQMain::UploaderInfoFromControls() const {
   return holder.Uploader;
 }
 
-UploadInfo TFormZIQMain::UploadInfoFromControls(TMemoValues memos) const {
+UploadInfo TFormZIQMain::UploadInfoFromControls(TMemoValues memos, TKeptLines kept) const {
   UploadInfo info;
   for (std::size_t i = 0; i < kUploadKeyCount; ++i) {
     const UploadKeyRow& row = kUploadKeys[i];
@@ -125,7 +125,7 @@ UploadInfo TFormZIQMain::UploadInfoFromControls(TMemoValues memos) const {
     const TNetSaleObject* entry = NetSales->Items(i);
     info.NetSales.push_back({entry->ID(), entry->GetInfoText(), entry->Kept});
   }
-  info.Kept = FKeptLines;
+  if (kept == TKeptLines::With) info.Kept = FKeptLines;
   return info;
 }
 

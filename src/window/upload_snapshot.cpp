@@ -4,7 +4,8 @@
 #include "window/form_ziq_main.h"
 
 TUploadSnapshot TakeUploadSnapshot(const TFormZIQMain& form) {
-  const UploadInfo info = form.UploadInfoFromControls(TFormZIQMain::TMemoValues::AsTyped);
+  const UploadInfo info = form.UploadInfoFromControls(TFormZIQMain::TMemoValues::AsTyped,
+                                                      TFormZIQMain::TKeptLines::Without);
   TUploadSnapshot values;
   for (std::size_t i = 0; i < kUploadKeyCount; ++i)
     values.push_back(FileValue(info, kUploadKeys[i].Field));
