@@ -1,5 +1,6 @@
 #include "core/upload_changes.h"
 
+#include <algorithm>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -8,18 +9,20 @@
 
 namespace {
 
-// The fields in the order of their pages, and on a page from top to bottom.
-constexpr UploadField kPageOrder[] = {
-    UploadField::AuthorName,        UploadField::AuthorEMail,   UploadField::AuthorURL,
-    UploadField::AuthorPrevName,    UploadField::FileName,      UploadField::FileURL,
-    UploadField::Replacements,      UploadField::Version,       UploadField::FileStatus,
-    UploadField::FullSource,        UploadField::Category,      UploadField::Description,
-    UploadField::AdditionalInfo,    UploadField::Delphi10,      UploadField::Delphi20,
-    UploadField::Delphi30,          UploadField::CppBuilder10,  UploadField::Note,
-    UploadField::OtherDelphi10,     UploadField::OtherDelphi20, UploadField::OtherDelphi30,
-    UploadField::OtherCppBuilder10, UploadField::Support,
-};
-static_assert(sizeof(kPageOrder) / sizeof(kPageOrder[0]) == kUploadKeyCount + kUploaderKeyCount);
+// The upload's and the uploader's fields in the order of their pages, and on a page in
+// the table's order, taken from the table once.
+const std::vector<UploadField>& PageOrder() {
+  static const std::vector<UploadField> order = [] {
+    std::vector<UploadField> fields;
+    for (std::size_t i = 0; i < kUploadKeyCount + kUploaderKeyCount; ++i)
+      fields.push_back(kUploadKeys[i].Field);
+    std::stable_sort(fields.begin(), fields.end(), [](UploadField a, UploadField b) {
+      return UploadKey(a).Page < UploadKey(b).Page;
+    });
+    return fields;
+  }();
+  return order;
+}
 
 // The value a save writes for a field; "Author name was" is written only while shown.
 std::string WrittenValue(const UploadInfo& info, UploadField field) {
@@ -132,7 +135,7 @@ std::string ChangeFieldName(UploadField field) {
 
 std::vector<UploadChange> ListUploadChanges(const UploadInfo& before, const UploadInfo& after) {
   std::vector<UploadChange> changes;
-  for (UploadField field : kPageOrder) {
+  for (UploadField field : PageOrder()) {
     std::string old = WrittenValue(before, field);
     std::string now = WrittenValue(after, field);
     if (old == now) continue;
