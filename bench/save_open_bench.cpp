@@ -13,69 +13,21 @@
 #include <memory>
 
 #include "core/net_sales.h"
+#include "example_window.h"
 #include "platform/services.h"
 #include "support/example_files.h"
 #include "window/application_setup.h"
 #include "window/form_ziq_main.h"
 
 namespace {
-class TAnswerWith : public TDialogService {
- public:
-  std::string path;
-  int MessageBox(const TMessageRequest&) override { return mrYes; }
-  bool FileDialog(TFileDialogRequest& request) override {
-    request.FileName = path;
-    return true;
-  }
-};
-
-struct TSetup {
-  QTemporaryDir dir;
-  TAnswerWith* dialogs = nullptr;
-  std::unique_ptr<TFormZIQMain> window;
-
-  explicit TSetup(int entries) {
-    auto answer = std::make_unique<TAnswerWith>();
-    dialogs = answer.get();
-    Services::SetDialogs(std::move(answer));
-    QFile profile(dir.filePath("uploader.ini"));
-    profile.open(QIODevice::WriteOnly);
-    profile.write("[Uploader]\r\nAuthor name=A. Sample\r\nAuthor name was=A. Sampel\r\n");
-    profile.close();
-    Services::SetModule(std::make_unique<TModuleAt>(dir.filePath("quillbox").toStdString()));
-    window = std::make_unique<TFormZIQMain>();
-    FormZIQMain = window.get();
-    TFormZIQMain& w = *window;
-    w.FName->SetText("mygrid.zip");
-    w.Replaces->SetText("mygrid10.zip");
-    w.FileVersion->SetText("1.1");
-    w.Description->SetText("String grid with sorting and column filters.");
-    w.d10cb->SetChecked(true);
-    w.d20cb->SetChecked(true);
-    w.FileStatus->SetItemIndex(0);
-    w.FullSource->SetItemIndex(0);
-    w.FileCategory->SetItemIndex(w.FileCategory->IndexOf("Visible Components"));
-    w.AdditionalNote->SetText("Free for any use.");
-    w.DescrFile->SetItemIndex(2);
-    w.Support->SetChecked(true);
-    w.d30a->SetText("d30free/mygrid3.zip");
-    for (int i = 0; i < entries; ++i)
-      w.NetSales->AddItem("GRID-" + std::to_string(i), "Professional edition with printing.");
-    dialogs->path = dir.filePath("mygrid.inf").toStdString();
-  }
-  ~TSetup() {
-    window.reset();
-    FormZIQMain = nullptr;
-  }
-};
 
 void OursSave(benchmark::State& state) {
-  TSetup setup(int(state.range(0)));
+  ExampleWindow setup(int(state.range(0)));
   for (auto _ : state) setup.window->IniSaveBtnClick(nullptr);
 }
 
 void OursOpen(benchmark::State& state) {
-  TSetup setup(int(state.range(0)));
+  ExampleWindow setup(int(state.range(0)));
   setup.window->IniSaveBtnClick(nullptr);
   for (auto _ : state) setup.window->IniReadBtnClick(nullptr);
 }
