@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "app/field_labels.h"
 #include "app/output_text.h"
 #include "core/cp1252.h"
 #include "core/upload_changes.h"
+#include "core/upload_info.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string NumberOrNull(int number) {
 // the section's name.
 std::string FieldOf(const UploadFinding& finding) {
   const UploadKeyRow& row = UploadKey(finding.Field);
-  if (finding.NetSaleEntry >= 0 || finding.Key == row.Key) return FieldLabel(finding.Field);
+  if (finding.NetSaleEntry >= 0 || finding.Key == row.Key) return UploadKey(finding.Field).Label;
   return cp1252::ToUtf8(finding.Key);
 }
 

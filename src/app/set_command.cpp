@@ -11,7 +11,6 @@
 #include <stdexcept>
 
 #include "app/command_line.h"
-#include "app/field_labels.h"
 #include "app/findings_printer.h"
 #include "app/output_text.h"
 #include "app/upload_file.h"
@@ -176,7 +175,8 @@ class WriteCommand {
     err_ << "quillbox: " << ShownText(sentence) << "\n";
     if (key)
       printer_.PrintRefusal(file, rule, sentence, UploadKey(key->Field).Page,
-                            CommandLineKey(key->Field, key->NetSaleEntry), FieldLabel(key->Field));
+                            CommandLineKey(key->Field, key->NetSaleEntry),
+                            UploadKey(key->Field).Label);
     else
       printer_.PrintRefusal(file, rule, sentence);
     printer_.Finish();
