@@ -48,6 +48,7 @@ std::string RunningProgramFile() {
 UserFolders UserFolders::OfProcess() {
   UserFolders user;
   if (const char* config = std::getenv("XDG_CONFIG_HOME")) user.ConfigHome = config;
+  if (const char* state = std::getenv("XDG_STATE_HOME")) user.StateHome = state;
   const char* home = std::getenv("HOME");
   if (home && *home) {
     user.Home = home;
@@ -69,6 +70,14 @@ ProfileLocation FindProfileLocation(const std::string& programFile, const UserFo
   const std::string own = ConfigFolder(user) + "/" + Name(programFile) + "/" + kProfileName;
   if (SomethingAt(own)) return at(own, own);
   return at(own, ifThere(besideProgram));
+}
+
+std::string StateFolder(const std::string& programFile, const UserFolders& user) {
+  // As for the configuration folder, a relative path in the variable is ignored.
+  const std::string base = user.StateHome.size() > 0 && user.StateHome[0] == '/'
+                               ? user.StateHome
+                               : user.Home + "/.local/state";
+  return base + "/" + Name(programFile) + "/";
 }
 
 void CreateFolderFor(const std::string& path) {

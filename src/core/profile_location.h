@@ -10,6 +10,7 @@ std::string RunningProgramFile();
 // What the environment says about the user's folders. A test gives its own.
 struct UserFolders {
   std::string ConfigHome;  // $XDG_CONFIG_HOME, empty when unset
+  std::string StateHome;   // $XDG_STATE_HOME, empty when unset
   std::string Home;        // $HOME, else the user's home from the password database
   // The running process's.
   static UserFolders OfProcess();
@@ -40,6 +41,10 @@ struct ProfileLocation {
 // The profile's location for the program at programFile, whose file name names its
 // folder in the configuration folder.
 ProfileLocation FindProfileLocation(const std::string& programFile, const UserFolders& user);
+
+// The folder of the program's state, with its trailing "/": $XDG_STATE_HOME, else
+// ~/.local/state, and in it a folder named for the program, as for the profile.
+std::string StateFolder(const std::string& programFile, const UserFolders& user);
 
 // Creates the folder of a file's path with its parents, as the first save into the
 // configuration folder needs. Failures are left to the write that follows.

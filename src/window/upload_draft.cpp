@@ -3,11 +3,15 @@
 // the program ended without either.
 #include "window/upload_draft.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLockFile>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -18,6 +22,7 @@
 #include "core/ini_file.h"
 #include "core/join_lines.h"
 #include "core/net_sales.h"
+#include "core/profile_location.h"
 #include "core/readable_file.h"
 #include "core/whole_file_save.h"
 #include "platform/application.h"
@@ -34,11 +39,6 @@ constexpr int kDraftPause = 1000;  // milliseconds
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-std::string HomeFolder() {
-  const char* home = std::getenv("HOME");
-  return home ? home : QDir::homePath().toStdString();
 }
 
 // A memo's text as typed keeps its line breaks, which no value of the file may hold.
@@ -194,10 +194,7 @@ bool NetSalesEdited(const TFormZIQMain& form) {
 }  // namespace
 
 std::string DraftFolder() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  const std::string folder =
-      state && state[0] == '/' ? std::string(state) : HomeFolder() + "/.local/state";
-  return folder + "/" + Services::ModuleName() + "/";
+  return StateFolder(Services::Module().ModuleFileName(), UserFolders::OfProcess());
 }
 
 std::vector<std::string> FindDrafts() {
@@ -209,21 +206,34 @@ std::vector<std::string> FindDrafts() {
   return drafts;
 }
 
+void TUploadDraft::WatchControl(QWidget* control, UploadKeyKind kind) {
+  const auto touch = [this] { Touch(); };
+  switch (kind) {
+    case UploadKeyKind::Text:
+      connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this, touch);
+      break;
+    case UploadKeyKind::Joined:
+      connect(static_cast<QPlainTextEdit*>(control), &QPlainTextEdit::textChanged, this, touch);
+      break;
+    case UploadKeyKind::Choice:
+      connect(static_cast<QComboBox*>(control), &QComboBox::currentIndexChanged, this, touch);
+      break;
+    case UploadKeyKind::Flag:
+      connect(static_cast<QCheckBox*>(control), &QCheckBox::stateChanged, this, touch);
+      break;
+  }
+}
+
 TUploadDraft::TUploadDraft(TFormZIQMain& form) : QObject(&form), form_(form) {
   pause_ = kDraftPause;
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { Application->Run([this] { PauseEnded(); }); });
-  // Each change only restarts the timer: what changed is looked at once, at its end.
-  const auto touch = [this] { Touch(); };
-  for (TEdit* edit : {form.FName, form.Replaces, form.FileVersion, form.FileURL, form.d10a,
-                      form.d20a, form.d30a, form.c10a, form.NetSalesID})
-    connect(edit, &QLineEdit::textChanged, this, touch);
-  for (TMemo* memo : {form.Description, form.AdditionalNote, form.NetSalesInfo})
-    connect(memo, &QPlainTextEdit::textChanged, this, touch);
-  for (TComboBox* list : {form.FileStatus, form.FullSource, form.FileCategory, form.DescrFile})
-    connect(list, &QComboBox::currentIndexChanged, this, touch);
-  for (TCheckBox* box : {form.d10cb, form.d20cb, form.d30cb, form.c10cb, form.Support})
-    connect(box, &QCheckBox::stateChanged, this, touch);
+  // Each change only notes its time: what changed is looked at once, when the pause ends.
+  for (std::size_t i = 0; i < kUploadKeyCount; ++i)
+    WatchControl(form.ControlOfField(kUploadKeys[i].Field), kUploadKeys[i].Kind);
+  // The NetSales entry being typed, before its entry takes it.
+  WatchControl(form.NetSalesID, UploadKeyKind::Text);
+  WatchControl(form.NetSalesInfo, UploadKeyKind::Joined);
   // The page goes into the draft too: the one on screen when the program ended.
   auto pageChanged = std::move(form.Notebook->OnPageChanged);
   form.Notebook->OnPageChanged = [this, pageChanged](QObject* sender) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/upload_info.h"
+
 class QLockFile;
 class TFormZIQMain;
 
@@ -56,6 +58,8 @@ class TUploadDraft : public QObject {
   void WriteNow();
 
  private:
+  // A field's control restarts the pause on each change of its value.
+  void WatchControl(QWidget* control, UploadKeyKind kind);
   bool TakeName();
   void SetProblem(const std::string& problem);
 

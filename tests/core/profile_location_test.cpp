@@ -66,6 +66,26 @@ TEST(ProfileLocation, the_program_folder_and_the_environment_decide_where_it_liv
   }
 }
 
+TEST(ProfileLocation, drafts_live_in_the_state_folder_named_for_the_program) {
+  struct Case {
+    const char* stateHome;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"/xdg/state", "/xdg/state/prog-name/"},
+      {"", "/home/ann/.local/state/prog-name/"},
+      {"relative/state", "/home/ann/.local/state/prog-name/"},  // only a whole path counts
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stateHome);
+    UserFolders user;
+    user.ConfigHome = "/xdg/config";
+    user.StateHome = c.stateHome;
+    user.Home = "/home/ann";
+    EXPECT_EQ(StateFolder("/opt/tools/prog-name", user), c.folder);
+  }
+}
+
 TEST(ProfileLocation, the_running_program_is_named_by_its_full_path) {
   const std::string program = RunningProgramFile();
   ASSERT_FALSE(program.empty());
